@@ -1,0 +1,18 @@
+# Fails when a folder of src/ includes one that stands above it, or SDL is included outside engine/sdl/.
+# Run with -DSOURCE_DIR=<src> -DLAYERS=<the folders, lowest first, separated by commas>.
+string(REPLACE "," ";" higher ${LAYERS})
+while(higher)
+  list(POP_FRONT higher layer)
+  list(JOIN higher "|" forbidden)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${layer}/*)
+  foreach(file IN LISTS files)
+    set(pattern "\"(${forbidden}|\\.\\.)/")
+    if(NOT file MATCHES "^engine/sdl/")
+      string(APPEND pattern "|<SDL")
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^#include (${pattern})")
+    if(lines)
+      message(SEND_ERROR "src/${file} may not have: ${lines}")
+    endif()
+  endforeach()
+endwhile()

@@ -1,0 +1,1 @@
+// Gives a folder with no sources yet something to build.
