@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+// Owns every object of the run, and calls their components' hooks for the frame loop.
+class World {
+ public:
+  World();
+
+  // Its children are the open scenes and the objects that are kept across them.
+  Object& Root() const { return *_root; }
+  Object& Kept() const { return *_kept; }
+
+  void RunStarts();
+  void RunUpdates();
+  void NotifyPause(bool paused);
+  void DestroyDoomed();
+  void DestroyEverything();
+
+ private:
+  friend class Component;
+  friend class Object;
+
+  void List(Component& component);
+  void Unlist(Component& component);
+  void CompactUpdates();
+
+  std::shared_ptr<Object> _root;
+  Object* _kept;
+  std::vector<Handle<Component>> _toStart;
+  std::vector<Component*> _updates;
+  std::vector<Handle<Object>> _doomed;
+  // Shared by nested activations, each of which works on the stretch that it added.
+  std::vector<Component*> _affected;
+};

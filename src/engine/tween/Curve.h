@@ -1,0 +1,27 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+// A smooth function of time through its keys. Beyond the first and the last it keeps their values.
+class Curve {
+ public:
+  struct Key {
+    float time = 0;
+    float value = 0;
+    // Change of value per unit of time as the curve passes the key.
+    float slope = 0;
+  };
+
+  Curve() = default;
+  // In order of time.
+  Curve(std::initializer_list<Key> keys) : _keys(keys) {}
+  static Curve Linear(float from, float to, float duration = 1);
+
+  // A curve without keys is 0 everywhere.
+  float operator()(float time) const;
+  float EndTime() const { return _keys.empty() ? 0 : _keys.back().time; }
+
+ private:
+  std::vector<Key> _keys;
+};
