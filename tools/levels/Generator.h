@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Level.h"
+#include "Recipe.h"
+
+namespace LevelMaker {
+
+// The level's number is its seed. Throws when no attempt meets the recipe.
+Level Generate(const Recipe& recipe);
+
+}  // namespace LevelMaker
