@@ -55,6 +55,10 @@ class Object : public std::enable_shared_from_this<Object> {
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
   }
 
+  // In the order they were added; one that was removed may still be among them.
+  int ComponentCount() const { return static_cast<int>(_components.size()); }
+  Component& ComponentAt(int index) const { return *_components.at(index); }
+
   // The first component that is a T, or null. T may be an interface.
   template <class T>
   T* Find() const {
