@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Signal.h"
+#include "engine/core/Task.h"
+
+namespace Platform {
+
+// One language. Its table is the union of the flat key-to-text files in strings/<code>/, where the keys
+// "locale.name" and "locale.font" describe the language itself.
+struct Locale {
+  std::string code;
+  // In English, as the device names its language.
+  std::string name;
+  // A font family; empty for the default one.
+  std::string font;
+  std::map<std::string, std::string, std::less<>> texts;
+};
+
+// The locales and the choice among them. English comes first and is selected to begin with.
+class Localization {
+ public:
+  // The shipped locales. Throws when a table is malformed or has a key twice.
+  Localization();
+  explicit Localization(const std::string& stringsDir);
+
+  Task<> WhenReady() const;
+
+  const std::vector<Locale>& Locales() const { return _locales; }
+  const Locale& SelectedLocale() const { return _locales[_selected]; }
+  // Throws std::out_of_range when there is no such locale.
+  void SelectLocale(int index);
+
+  // A text that the selected locale lacks is taken from the first. One that both lack reads as its key.
+  std::string Text(std::string_view key) const;
+  bool HasText(std::string_view key) const;
+  // The same, on a later frame.
+  Task<std::string> LoadText(std::string key) const;
+  Task<std::string> LoadFont() const;
+
+  Signal<> onLocaleChanged;
+
+ private:
+  const std::string* Find(std::string_view key) const;
+
+  std::vector<Locale> _locales;
+  std::size_t _selected = 0;
+};
+
+// The key's text in the selected locale of PerRun<Localization>().
+std::string Localize(std::string_view key);
+
+}  // namespace Platform
