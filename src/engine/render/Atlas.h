@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+// Where a picture lies in the atlas. It holds while its generation is the atlas's.
+struct AtlasRegion {
+  int generation = 0;
+  int page = 0;
+  Vec2Int size{0};
+  Vec2 topLeft{0};
+  Vec2 bottomRight{0};
+
+  // The texture coordinates of a point from (0, 0), the bottom left, to (1, 1).
+  Vec2 At(Vec2 point) const {
+    return {Lerp(topLeft.x, bottomRight.x, point.x), Lerp(bottomRight.y, topLeft.y, point.y)};
+  }
+};
+
+// Packs sprites and glyphs of every size into shared texture pages, so that a whole frame is as a rule one
+// draw call. It keeps no pixels: the display takes each picture as an upload.
+class Atlas {
+ public:
+  static constexpr int PAGE_SIZE = 2048;
+  static constexpr int MAX_PICTURE_SIZE = 1000;
+  // Every page is white here, so that fills and lines join whatever batch is open.
+  static constexpr Vec2 WHITE_TEXEL{2.0f / PAGE_SIZE};
+
+  struct Upload {
+    int page = 0;
+    Vec2Int position{0};
+    Bitmap bitmap;
+  };
+
+  Atlas() { Clear(); }
+
+  AtlasRegion Add(const Bitmap& picture);
+  bool Holds(const AtlasRegion& region) const { return region.generation == _generation; }
+  int PageCount() const { return static_cast<int>(_pages.size()); }
+  std::vector<Upload> TakeUploads();
+
+  // Starts afresh if pictures of earlier frames have made it spill onto another page.
+  void BeginFrame();
+  void Clear();
+
+ private:
+  struct Shelf {
+    int top = 0;
+    int height = 0;
+    int used = 0;
+  };
+  using Page = std::vector<Shelf>;
+
+  static std::optional<Vec2Int> Place(Page& page, Vec2Int size);
+  void OpenPage();
+
+  std::vector<Page> _pages;
+  std::vector<Upload> _uploads;
+  int _generation = 0;
+  // What the first frame after the last clearing took up; 0 until that frame has ended.
+  int _pagesNeeded = 0;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+
+class Batcher;
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+  Font font;
+  // The em, in local units.
+  float size = 48;
+  // Above 0, a text that overflows its box shrinks, down to this size.
+  float minSize = 0;
+  Color color;
+  TextAlign align = TextAlign::Center;
+  TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+  bool wrap = false;
+  float lineSpacing = 1;
+  // The outline's width and the shadow's drop are in ems, so they shrink with the text.
+  float outline = 0;
+  Color outlineColor = Color::BLACK;
+  float shadow = 0;
+  Color shadowColor = Color::BLACK;
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+// The pictures that `<sprite=N>` in a text stands for.
+void SetInlineSprites(std::vector<Sprite> sprites);
+
+// A UTF-8 text broken into lines and placed in a box. Arranging needs no display, and reuses its memory.
+class TextLayout {
+ public:
+  // A side of the box that is 0 sets no limit.
+  void Arrange(std::string_view text, const TextStyle& style, Vec2 box = Vec2(0));
+
+  // What the text takes up, which may be more than its box.
+  Vec2 Size() const;
+  float FontSize() const { return _fontSize; }
+  int LineCount() const { return static_cast<int>(_lines.size()); }
+
+  // Aligns it in the rectangle. Inline sprites take only the tint's alpha.
+  void Draw(Batcher& batcher, const Rect& rect, Color tint = {}) const;
+
+ private:
+  struct Line {
+    int begin = 0;
+    int end = 0;
+    float width = 0;
+  };
+
+  std::vector<Line> _lines;
+  float _fontSize = 0;
+};
