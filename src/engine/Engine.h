@@ -33,5 +33,12 @@ class Engine {
   bool IsPaused() const { return _paused; }
 
  private:
+  // Ends the run also when the launch fails half-way.
+  struct RunScope {
+    RunScope();
+    ~RunScope();
+  };
+
+  RunScope _run;
   bool _paused = false;
 };

@@ -42,6 +42,7 @@ class [[nodiscard]] Wait {
 // A delay, however short, ends on a later frame.
 Wait Delay(Seconds duration, CancellationToken token = {});
 Wait RealDelay(Seconds duration, CancellationToken token = {});
+Wait DelayOn(Clock clock, Seconds duration, CancellationToken token = {});
 Wait NextFrame(CancellationToken token = {});
 Wait NextFixedStep(CancellationToken token = {});
 // Asks at once, and then once a frame.

@@ -36,7 +36,7 @@ class Object : public std::enable_shared_from_this<Object> {
   // object that was not built from a template of its own.
   Object& Clone(Object& parent) const;
 
-  // A scene's root has none.
+  // A destroyed object has none.
   Object* Parent() const { return _parent; }
   // Becomes the last child. The local placement is kept.
   void SetParent(Object& parent);

@@ -63,6 +63,7 @@ class Scenes {
  private:
   void Advance(SceneLoad& load);
   void Activate(SceneLoad& load);
+  void MakeActive(Object& root);
 
   std::vector<std::shared_ptr<SceneLoad>> _loads;
   Handle<Object> _active;

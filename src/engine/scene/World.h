@@ -24,6 +24,10 @@ class World {
   friend class Component;
   friend class Object;
 
+  static constexpr int MAX_TEARDOWN_ROUNDS = 8;
+
+  void ShutDown(Object& object);
+  static void Release(const std::vector<Handle<Object>>& objects);
   void List(Component& component);
   void Unlist(Component& component);
   void CompactUpdates();

@@ -1,0 +1,53 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/assets/AssetFiles.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Random.h"
+#include "engine/core/Task.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
+
+Engine::RunScope::RunScope() {
+  if (FindPerRun<EngineOptions>()) throw std::logic_error("There is already an Engine.");
+}
+
+Engine::RunScope::~RunScope() { detail::EndRun(); }
+
+Engine::Engine(EngineOptions options) {
+  if (options.assetDir.empty()) options.assetDir = AssetFiles::Locate();
+  Random::Seed(options.seed);
+  if (options.wallClock) Time::SetWallClock(*options.wallClock);
+  PerRun<EngineOptions>() = std::move(options);
+}
+
+Engine::~Engine() {
+  PerRun<World>().DestroyEverything();
+  Tween::AbandonAll();
+  detail::TaskFrame::DestroyAll();
+  Wait::AbandonAll();
+}
+
+const EngineOptions& Engine::Options() {
+  const EngineOptions* options = FindPerRun<EngineOptions>();
+  if (!options) throw std::logic_error("There is no Engine.");
+  return *options;
+}
+
+void Engine::Step(Seconds realDelta) {
+  World& world = PerRun<World>();
+  const int fixedSteps = Time::Advance(realDelta);
+  for (int step = 0; step < fixedSteps; ++step) Wait::ResumeDue(Wait::Phase::FixedStep);
+  world.RunStarts();
+  world.RunUpdates();
+  Tween::AdvanceAll();
+  Wait::ResumeDue(Wait::Phase::Frame);
+  world.DestroyDoomed();
+  Scenes::AdvanceLoads();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(_paused, paused) == paused) return;
+  PerRun<World>().NotifyPause(paused);
+}

@@ -1,0 +1,37 @@
+#include "engine/core/Random.h"
+
+#include <random>
+
+#include "engine/core/PerRun.h"
+
+// The standard fixes the generator's output but not that of its distributions, so those are left alone.
+namespace Random {
+namespace {
+
+struct State {
+  std::mt19937 generator;
+};
+
+std::int64_t Next() { return static_cast<std::int64_t>(PerRun<State>().generator()); }
+
+}  // namespace
+
+void Seed(std::uint32_t seed) { PerRun<State>().generator.seed(seed); }
+
+float Value() { return static_cast<float>(Next() >> 8) / (1 << 24); }
+
+int Range(int min, int max) {
+  const std::int64_t span = std::int64_t{max} - min;
+  if (span == 0) return min;
+  const std::int64_t offset = Next() % span;
+  return static_cast<int>(span > 0 ? min + offset : min - offset);
+}
+
+float Range(float min, float max) { return Lerp(min, max, Value()); }
+
+Vec2 InsideUnitCircle() {
+  const float radius = std::sqrt(Value());
+  return DirectionOf(Value() * 360) * radius;
+}
+
+}  // namespace Random

@@ -1,0 +1,79 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/assets/Catalogue.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr float HELD_BACK_PROGRESS = 0.9f;
+
+void CloseOpenScenes() {
+  World& world = PerRun<World>();
+  for (int i = 0; i < world.Root().ChildCount(); ++i) {
+    Object& scene = world.Root().Child(i);
+    if (&scene != &world.Kept()) scene.Destroy();
+  }
+  world.DestroyDoomed();
+}
+
+}  // namespace
+
+float SceneLoad::Progress() const {
+  if (_state == State::Active) return 1;
+  return _state == State::Loaded ? HELD_BACK_PROGRESS : 0;
+}
+
+std::shared_ptr<SceneLoad> Scenes::Load(std::string name, SceneMode mode, bool activate) {
+  return PerRun<Scenes>()._loads.emplace_back(std::make_shared<SceneLoad>(std::move(name), mode, activate));
+}
+
+Object& Scenes::Active() {
+  Handle<Object>& active = PerRun<Scenes>()._active;
+  if (!active) active = PerRun<World>().Root().AddChild("");
+  return *active;
+}
+
+void Scenes::AdvanceLoads() {
+  Scenes& scenes = PerRun<Scenes>();
+  for (std::size_t i = 0, count = scenes._loads.size(); i < count; ++i) scenes.Advance(*scenes._loads[i]);
+  // Once nobody else holds a settled load, nothing more can be asked of it.
+  std::erase_if(scenes._loads, [](const auto& load) {
+    return load.use_count() == 1 && (load->IsActive() || load->HasFailed() || load->IsUnloaded());
+  });
+}
+
+void Scenes::Advance(SceneLoad& load) {
+  if (load._mustUnload) {
+    if (load._root) load._root->Destroy();
+    PerRun<World>().DestroyDoomed();
+    load._state = SceneLoad::State::Unloaded;
+  } else if (load._state == SceneLoad::State::Loading) {
+    load._asset = Catalogue::Find<SceneAsset>(load._name);
+    load._state = load._asset ? SceneLoad::State::Loaded : SceneLoad::State::Failed;
+    if (!load._asset) Log::Error("There is no scene named {}.", load._name);
+  } else if (load._state == SceneLoad::State::Loaded && load._mayActivate) {
+    Activate(load);
+  }
+}
+
+void Scenes::Activate(SceneLoad& load) {
+  if (load._mode == SceneMode::Single) CloseOpenScenes();
+  load._state = SceneLoad::State::Failed;
+  Log::Guarded([&] {
+    load._root = PerRun<World>().Root().AddChild(
+        load._name, [this, mode = load._mode, asset = load._asset](Object& root) {
+          // Already now, so that what the scene's own hooks create belongs to it.
+          if (mode == SceneMode::Single) MakeActive(root);
+          asset->build(root);
+        });
+    load._state = SceneLoad::State::Active;
+  });
+}
+
+// The hooks of the closing scenes may have created objects. Those move in with the new scene.
+void Scenes::MakeActive(Object& root) {
+  const Handle<Object> interim = std::exchange(_active, root);
+  if (!interim) return;
+  while (interim->ChildCount() > 0) interim->Child(0).SetParent(root);
+  interim->Destroy();
+}
