@@ -6,7 +6,9 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Task.h"
+#include "engine/core/Workers.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 
 Engine::RunScope::RunScope() {
@@ -20,6 +22,7 @@ Engine::Engine(EngineOptions options) {
   Random::Seed(options.seed);
   if (options.wallClock) Time::SetWallClock(*options.wallClock);
   PerRun<EngineOptions>() = std::move(options);
+  Settings::Open(Options().dataDir);
 }
 
 Engine::~Engine() {
@@ -38,6 +41,8 @@ const EngineOptions& Engine::Options() {
 void Engine::Step(Seconds realDelta) {
   World& world = PerRun<World>();
   const int fixedSteps = Time::Advance(realDelta);
+  // A virtual clock slows to real time while work is out, or every time-out would pass before any answer.
+  Workers::Deliver(Options().wallClock ? realDelta : 0s);
   for (int step = 0; step < fixedSteps; ++step) Wait::ResumeDue(Wait::Phase::FixedStep);
   world.RunStarts();
   world.RunUpdates();
@@ -45,9 +50,12 @@ void Engine::Step(Seconds realDelta) {
   Wait::ResumeDue(Wait::Phase::Frame);
   world.DestroyDoomed();
   Scenes::AdvanceLoads();
+  Settings::CommitFrame();
 }
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(_paused, paused) == paused) return;
   PerRun<World>().NotifyPause(paused);
+  // The system may end a game in the background without another frame.
+  Settings::Commit();
 }
