@@ -1,6 +1,6 @@
 #pragma once
 
-#include <concepts>
+#include <bit>
 #include <functional>
 #include <list>
 #include <memory>
@@ -22,7 +22,8 @@ class Signal {
   // Listens until the token is cancelled.
   void Subscribe(CancellationToken token, Listener listener) {
     if (!_state) _state = std::make_shared<State>();
-    _state->DropCancelled();
+    // Now and then, so that a signal that is never emitted does not grow for ever.
+    if (std::has_single_bit(_state->entries.size())) _state->DropCancelled();
     _state->entries.push_back({token, std::move(listener)});
   }
 

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "engine/core/CompletionSource.h"
+#include "engine/core/Task.h"
+#include "engine/core/Timers.h"
+#include "engine/scene/Object.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class TaskTest : public EngineTest {};
+
+Task<> Sleep(Seconds duration, Clock clock = Clock::Game) { co_await DelayOn(clock, duration); }
+
+Task<> FailAfter(Seconds delay, std::string message) {
+  co_await Delay(delay);
+  throw std::runtime_error(message);
+}
+
+class Sleeper : public Component {
+ public:
+  Task<std::string> NameAfter(Seconds delay, CancellationToken token) {
+    co_await Delay(delay, token);
+    co_return _name;
+  }
+
+ private:
+  std::string _name = "a name that is long enough to lie on the heap";
+};
+
+TEST_F(TaskTest, ADelayEndsOnTheFrameThatReachesIt) {
+  _frameTime = 20ms;
+  const Task<> task = Sleep(500ms);
+  RunFrames(24);
+  EXPECT_FALSE(task.IsDone());
+  RunFrames();
+  EXPECT_TRUE(task.IsDone());
+}
+
+TEST_F(TaskTest, OnlyRealDelaysPassWhileTimeStandsStill) {
+  Time::SetScale(0);
+  const Task<> game = Sleep(100ms);
+  Await(Sleep(1s, Clock::Real));
+  EXPECT_FALSE(game.IsDone());
+}
+
+TEST_F(TaskTest, AMemberTaskOutlivesItsObjectUnlessItWaitsWithItsToken) {
+  auto& sleeper = Object::Create("Sleeper").Add<Sleeper>();
+  const auto free = sleeper.NameAfter(1s, {});
+  const auto bound = sleeper.NameAfter(1s, sleeper.WhileAlive());
+  sleeper.GetObject().Destroy();
+
+  EXPECT_THROW(Await(bound, 100ms), Cancelled);
+  EXPECT_THAT(Await(free), testing::StartsWith("a name"));
+}
+
+TEST_F(TaskTest, NoFailureIsLostAndNoCancellationIsLogged) {
+  FailAfter(10ms, "forgotten").Forget();
+  (void)FailAfter(30ms, "dropped");
+  const CompletionSource<> cancelled;
+  cancelled.GetTask().Forget();
+  cancelled.Cancel();
+
+  const Task<> slow = Sleep(1s);
+  EXPECT_THROW(Await(WhenAll({FailAfter(50ms, "thrown"), slow, FailAfter(70ms, "second")})),
+               std::runtime_error);
+  EXPECT_TRUE(slow.IsDone());
+  EXPECT_THAT(TakeFailures(), ElementsAre("forgotten", "dropped", "second"));
+}
+
+TEST_F(TaskTest, ACompletionSourceGivesItsFirstAnswerToEveryWaiter) {
+  const CompletionSource<int> source;
+  const auto doubled = [](Task<int> task) -> Task<int> { co_return 2 * co_await task; };
+  const auto first = doubled(source.GetTask());
+  const auto second = doubled(source.GetTask());
+
+  EXPECT_TRUE(source.Complete(4));
+  EXPECT_FALSE(source.Complete(5));
+  EXPECT_EQ(first.Result(), 8);
+  EXPECT_EQ(second.Result(), 8);
+}
+
+TEST_F(TaskTest, ATimeOutLeavesTheTaskRunning) {
+  const Task<> slow = Sleep(2s);
+  EXPECT_FALSE(Await(EndsWithin(slow, 1s)));
+  EXPECT_TRUE(Await(EndsWithin(slow, 5s)));
+}
+
+TEST_F(TaskTest, QuittingFreesTheTasksThatStillWait) {
+  const CompletionSource<> source;
+  const auto hold = [](std::shared_ptr<int>, Task<> task) -> Task<> { co_await task; };
+  const auto held = std::make_shared<int>();
+  hold(held, source.GetTask()).Forget();
+  hold(held, Sleep(1h)).Forget();
+
+  Relaunch();
+  EXPECT_EQ(held.use_count(), 1);
+  source.Complete();
+}
+
+TEST_F(TaskTest, FixedStepsAndIntervalsKeepTheirBeatAtAnyFrameRate) {
+  const auto countSteps = [](int* steps, CancellationToken token) -> Task<> {
+    for (;; ++*steps) co_await NextFixedStep(token);
+  };
+  for (const float rate : {20.0f, 60.0f, 144.0f}) {
+    _frameTime = Seconds(1 / rate);
+    const CancellationSource source;
+    int steps = 0;
+    int calls = 0;
+    countSteps(&steps, source.Token()).Forget();
+    CallEvery(330ms, source.Token(), [&] { ++calls; });
+    RunFor(10s);
+    EXPECT_NEAR(steps, 500, 1) << rate;
+    EXPECT_EQ(calls, 30) << rate;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "engine/assets/Catalogue.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// Writes each of its hooks into a diary.
+class Probe : public Component {
+ public:
+  Probe(std::string& diary, std::string name) : _diary(diary), _name(std::move(name)) {}
+
+  std::function<void()> onUpdate;
+  int value = 0;
+
+ private:
+  void Note(const char* hook) { _diary += _name + "." + hook + " "; }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void CopyStateFrom(const Component& original) override {
+    value = static_cast<const Probe&>(original).value;
+  }
+
+  void Update() override {
+    Note("update");
+    if (onUpdate) onUpdate();
+  }
+
+  std::string& _diary;
+  std::string _name;
+};
+
+class ObjectTest : public EngineTest {
+ protected:
+  ~ObjectTest() override { _engine.reset(); }
+
+  std::string TakeDiary() { return std::exchange(_diary, {}); }
+
+  Object& CreatePair() {
+    return Object::Create("A", [this](Object& root) {
+      root.Add<Probe>(_diary, "a");
+      root.AddChild("B").Add<Probe>(_diary, "b");
+    });
+  }
+
+  std::string _diary;
+};
+
+TEST_F(ObjectTest, HooksRunInOrderFromCreationToDestruction) {
+  Object& object = CreatePair();
+  EXPECT_EQ(TakeDiary(), "a.create b.create a.enable b.enable ");
+  RunFrames();
+  EXPECT_EQ(TakeDiary(), "a.start b.start a.update b.update ");
+
+  object.SetActive(false);
+  RunFrames();
+  object.SetActive(true);
+  _engine->SetPaused(true);
+  EXPECT_EQ(TakeDiary(), "a.disable b.disable a.enable b.enable a.pause b.pause ");
+
+  object.Destroy();
+  RunFrames(2);
+  EXPECT_EQ(TakeDiary(), "a.update b.update a.disable b.disable a.destroy b.destroy ");
+}
+
+TEST_F(ObjectTest, AnObjectThatWasNeverActiveGetsNoHook) {
+  Object::Create("A", [this](Object& root) {
+    root.Add<Probe>(_diary, "a");
+    root.SetActive(false);
+  }).Destroy();
+  RunFrames();
+  EXPECT_EQ(TakeDiary(), "");
+}
+
+TEST_F(ObjectTest, AHandleHoldsToTheEndOfTheFrameAndThrowsAfterwards) {
+  Object& object = CreatePair();
+  const Handle<Probe> probe = object.Child(0).Get<Probe>();
+  object.Destroy();
+  EXPECT_TRUE(probe);
+
+  RunFrames();
+  CreatePair();  // Takes over the freed slots.
+  EXPECT_FALSE(probe);
+  EXPECT_THROW((void)probe->value, std::logic_error);
+}
+
+TEST_F(ObjectTest, AnUpdateMayDisableAnotherOrFailWithoutHarmToTheRest) {
+  Object& object = CreatePair();
+  object.AddChild("C").Add<Probe>(_diary, "c");
+  RunFrames();
+  object.Get<Probe>().onUpdate = [&] {
+    object.Child(0).SetActive(false);
+    throw std::runtime_error("broken");
+  };
+  TakeDiary();
+
+  RunFrames();
+  EXPECT_EQ(TakeDiary(), "a.update b.disable c.update ");
+  EXPECT_THAT(TakeFailures(), ElementsAre("broken"));
+}
+
+TEST_F(ObjectTest, AChildFollowsItsParentsPlacement) {
+  Object& parent = Object::Create("Parent");
+  Object& child = parent.AddChild("Child");
+  child.SetLocalPosition({1, 0});
+  EXPECT_EQ(child.Position(), Vec2(1, 0));
+
+  parent.SetLocalPosition({10, 0});
+  parent.SetLocalRotation(90);
+  parent.SetLocalScale(2);
+  EXPECT_LT(glm::distance(child.Position(), Vec2(10, 2)), 1e-5f);
+  child.SetPosition({6, 0});
+  EXPECT_LT(glm::distance(child.LocalPosition(), Vec2(0, 2)), 1e-5f);
+  EXPECT_THROW(parent.SetParent(child), std::logic_error);
+}
+
+TEST_F(ObjectTest, ACloneHasItsOwnComponentsWithTheLiveState) {
+  Object& original = CreatePair();
+  original.Child(0).Get<Probe>().value = 5;
+  original.Child(0).SetActive(false);
+  TakeDiary();
+
+  Object& copy = original.Clone(Scenes::Active());
+  EXPECT_EQ(TakeDiary(), "a.create a.enable ");
+  EXPECT_EQ(copy.Child(0).Get<Probe>().value, 5);
+}
+
+TEST_F(ObjectTest, AHeldBackSceneReplacesTheOldOneOnlyWhenAllowedAndKeptObjectsStay) {
+  Catalogue::AddScene("Next", [this](Object& root) { root.AddChild("N").Add<Probe>(_diary, "n"); });
+  const Handle<Object> old = Object::Create("Old");
+  const Handle<Object> kept = Object::Create("Kept");
+  kept->KeepAcrossScenes();
+
+  const auto load = Scenes::Load("Next", SceneMode::Single, false);
+  RunFrames(5);
+  EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+  EXPECT_TRUE(old);
+  EXPECT_EQ(Scenes::Find<Probe>(), nullptr);
+
+  load->AllowActivation();
+  RunFrames();
+  EXPECT_TRUE(load->IsActive());
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(Scenes::Active().Name(), "Next");
+  EXPECT_NE(Scenes::Find<Probe>(), nullptr);
+}
+
+TEST_F(ObjectTest, AnUnknownSceneFailsItsLoadAndLeavesTheOpenOne) {
+  const Handle<Object> old = Object::Create("Old");
+  const auto load = Scenes::Load("Nowhere");
+  RunFrames(3);
+  EXPECT_TRUE(load->HasFailed());
+  EXPECT_TRUE(old);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Object.h"
+#include "engine/tween/Curve.h"
+#include "engine/tween/Motion.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class TweenTest : public EngineTest {
+ protected:
+  Motion Ramp(float from, float to, Seconds duration, Easing ease = Ease::Linear) {
+    return Motion::Value(from, to, duration, std::move(ease), [this](float value) { _value = value; });
+  }
+
+  float _value = -1;
+};
+
+TEST_F(TweenTest, ASequenceCarriesItsRemainderAndLandsExactly) {
+  _frameTime = 300ms;
+  int calls = 0;
+  const Tween tween =
+      Motion::Sequence({Ramp(0, 1, 100ms), Motion::Call([&] { ++calls; }), Ramp(10, 0.3f, 400ms)}).Play({});
+  RunFrames();
+  EXPECT_NEAR(_value, 5.15f, 1e-4f);
+  RunFrames();
+  EXPECT_EQ(_value, 0.3f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(tween.Finished().HasSucceeded());
+}
+
+TEST_F(TweenTest, ADelayedYoyoAppliesNothingAtFirstAndEndsWhereItBegan) {
+  _frameTime = 50ms;
+  const Tween tween = Ramp(1, 2, 100ms).Yoyo(2).After(120ms).Play({});
+  std::vector<float> values;
+  while (tween.IsActive()) {
+    RunFrames();
+    values.push_back(_value);
+  }
+  EXPECT_THAT(values,
+              testing::Pointwise(testing::FloatNear(1e-4f), {-1.0f, -1.0f, 1.3f, 1.8f, 1.7f, 1.2f, 1.0f}));
+}
+
+TEST_F(TweenTest, ALongFrameSkipsNoCallOfALoop) {
+  _frameTime = 250ms;
+  int calls = 0;
+  Motion::Sequence({Motion::Rest(100ms), Motion::Call([&] { ++calls; })}).Repeat(7).Play({});
+  RunFrames(4);
+  EXPECT_EQ(calls, 7);
+}
+
+TEST_F(TweenTest, APathIsWalkedAtAnEvenSpeed) {
+  Vec2 point{0};
+  Motion::Path({{0, 0}, {1, 0}, {1, 0}, {1, 3}}, 1s, Ease::Linear, [&](Vec2 next) { point = next; }).Play({});
+  RunFor(500ms);
+  EXPECT_LT(glm::distance(point, Vec2(1, 1)), 1e-4f);
+}
+
+TEST_F(TweenTest, EveryWayOfBeingKilledCancelsTheWaiter) {
+  Object& owner = Object::Create("Owner");
+  Object& target = Object::Create("Target");
+  CancellationSource group;
+  const std::vector<Tween> tweens{Ramp(0, 1, 1s).Play({}), Ramp(0, 1, 1s).Play(owner.WhileAlive()),
+                                  Ramp(0, 1, 1s).Play({}, {.group = group.Token()}),
+                                  Motion::Scale(target, 2, 1s, Ease::Linear).Play({})};
+  const Tween bystander = Ramp(0, 1, 1s).Play({});
+  std::vector<Task<>> waiters;
+  for (const Tween& tween : tweens) waiters.push_back(tween.OnComplete([] { ADD_FAILURE(); }).Finished());
+
+  RunFrames(3);
+  tweens[0].Kill();
+  owner.Destroy();
+  group.Cancel();
+  target.Destroy();
+  for (const Task<>& waiter : waiters) EXPECT_THROW(Await(waiter, 100ms), Cancelled);
+  EXPECT_NO_THROW(Await(bystander.Finished()));
+}
+
+TEST_F(TweenTest, PauseRewindAndRestart) {
+  const Tween tween = Ramp(0, 1, 1s).Play({});
+  RunFor(500ms);
+  tween.Pause();
+  RunFor(1s);
+  EXPECT_NEAR(_value, 0.5f, 1e-4f);
+
+  tween.Rewind();
+  RunFor(1s);
+  EXPECT_EQ(_value, 0);
+
+  tween.Resume();
+  RunFor(2s);
+  tween.Restart();
+  RunFor(250ms);
+  EXPECT_NEAR(_value, 0.25f, 1e-4f);
+}
+
+TEST(EaseTest, EasingsAndCurvesPassThroughKnownPoints) {
+  const Curve smooth{{0, 0}, {1, 1}};
+  const std::vector<std::pair<Easing, float>> atAQuarter{
+      {Ease::InSine, 0.07612f},  {Ease::OutSine, 0.38268f},   {Ease::InOutSine, 0.14645f},
+      {Ease::OutQuad, 0.4375f},  {Ease::InOutQuad, 0.125f},   {Ease::OutCubic, 0.57813f},
+      {Ease::InBack, -0.06414f}, {Ease::OutBack, 0.81741f},   {Ease::InOutBack, -0.09968f},
+      {smooth, 0.15625f},        {Curve::Linear(0, 1), 0.25f}};
+  for (const auto& [ease, expected] : atAQuarter) {
+    EXPECT_NEAR(ease(0.25f), expected, 1e-4f);
+    EXPECT_NEAR(ease(1), 1, 1e-5f);
+  }
+}
+
+}  // namespace
