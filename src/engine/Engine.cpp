@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetFiles.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Task.h"
@@ -55,6 +56,7 @@ void Engine::Step(Seconds realDelta) {
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(_paused, paused) == paused) return;
+  Audio::SetInBackground(paused);
   PerRun<World>().NotifyPause(paused);
   // The system may end a game in the background without another frame.
   Settings::Commit();

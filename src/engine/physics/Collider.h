@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/physics/Geometry.h"
 #include "engine/scene/Component.h"
 
 // A shape that rays and touches can hit while it is running: all that lies within a radius of a path. The
@@ -27,22 +28,27 @@ class Collider : public Component {
   void SetPoints(std::span<const Vec2> points);
 
   void OnEnable() override { Refile(); }
-  void OnDisable() override { Refile(); }
+  void OnDisable() override { Unfile(); }
   void OnMoved() override;
 
  private:
-  friend class ColliderGrid;
   friend class Physics;
 
   void Refile();
-  void TracePath();
+  void Unfile();
+  void TraceSegments();
+
+  float Thickness() const;
+  std::optional<float> DistanceAlong(const Ray& ray) const;
+  // From the path. None when the touch misses.
+  std::optional<float> TouchDistance(Vec2 point) const;
 
   std::vector<Vec2> _points;
   float _radius;
   float _touchReach = 0;
 
-  // The corners of the path in the world, and the grid's cells that list it.
-  std::vector<Vec2> _path;
+  // The path in the world, and the cells of the grid that list it.
+  std::vector<Segment> _segments;
   std::vector<Vec2Int> _cells;
   bool _moved = false;
 };

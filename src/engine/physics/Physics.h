@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderGrid.h"
 
 // Nothing hits a collider on this layer, unless it is asked for.
 constexpr int IGNORE_RAYCAST_LAYER = 2;
@@ -41,6 +42,11 @@ class Physics {
   static Collider* Pick(Vec2 point, const ColliderFilter& filter = {});
 
  private:
-  static std::optional<RayHit> Hit(Collider& collider, Vec2 origin, Vec2 direction);
-  static std::optional<float> TouchDistance(const Collider& collider, Vec2 point);
+  friend class Collider;
+
+  // The grid, once the colliders that have moved are listed in their new places.
+  static const ColliderGrid& CurrentGrid();
+
+  ColliderGrid _grid;
+  std::vector<Handle<Collider>> _moved;
 };

@@ -1,0 +1,113 @@
+#include "engine/animation/Skeleton.h"
+
+#include <limits>
+
+#include "engine/render/Batcher.h"
+
+namespace {
+
+using Data = SkeletonData;
+
+constexpr double NEVER = std::numeric_limits<double>::infinity();
+
+Skeleton::BonePose PoseWithin(const Skeleton::BonePose& parent, const Data::Properties& own) {
+  const Vec2 scale = Vec2(own[Data::ScaleX], own[Data::ScaleY]) * own[Data::Scale];
+  const Affine local = Affine::Of({own[Data::X], own[Data::Y]}, own[Data::Rotation], scale);
+  return {parent.placement * local, parent.alpha * own[Data::Alpha]};
+}
+
+bool IsShifted(const Affine& placement) { return placement.x == Vec2(1, 0) && placement.y == Vec2(0, 1); }
+
+}  // namespace
+
+Skeleton::Skeleton(const SkeletonData& data)
+    : _data(&data), _properties(data.bones.size()), _pose(data.bones.size()) {
+  _skin.reserve(data.bones.size());
+  for (const Data::Bone& bone : data.bones) _skin.push_back(bone.sprite);
+  _pieces.reserve(data.bones.size());
+}
+
+void Skeleton::Play(std::string_view clip, bool loop) {
+  _track = {{&_data->GetClip(clip), loop, Time::Now()}};
+  _poseHoldsUntil = 0;
+}
+
+void Skeleton::Queue(std::string_view clip, bool loop, Seconds delay) {
+  const double free = _track.empty() ? 0 : _track.back().start + _track.back().clip->duration;
+  _track.push_back({&_data->GetClip(clip), loop, std::max(free, Time::Now()) + delay.count()});
+  _poseHoldsUntil = 0;
+}
+
+void Skeleton::ClearTrack() {
+  _track.clear();
+  _poseHoldsUntil = 0;
+}
+
+std::string_view Skeleton::CurrentClip() const {
+  const Entry* entry = CurrentEntry();
+  return entry ? entry->clip->name : std::string_view();
+}
+
+void Skeleton::SetSkin(std::string_view bone, Sprite sprite) {
+  _skin[_data->BoneIndex(bone)] = sprite;
+  _poseHoldsUntil = 0;
+}
+
+const Skeleton::BonePose& Skeleton::PoseOf(std::string_view bone) {
+  RefreshPose();
+  return _pose[_data->BoneIndex(bone)];
+}
+
+void Skeleton::Draw(Batcher& batcher, const Affine& transform, float unit, Color tint) {
+  RefreshPose();
+  bool hasBaseTransform = false;
+  for (const auto& [sprite, size, pose, isShifted] : _pieces) {
+    const Vec2 origin = pose.placement.origin * unit;
+    if (!isShifted) batcher.SetTransform(transform * Affine{pose.placement.x, pose.placement.y, origin});
+    if (isShifted && !hasBaseTransform) batcher.SetTransform(transform);
+    hasBaseTransform = isShifted;
+    const Rect rect = Rect::Around(isShifted ? origin : Vec2(0), size * unit);
+    batcher.DrawSprite(sprite, rect, tint.WithAlpha(tint.a * pose.alpha));
+  }
+}
+
+const Skeleton::Entry* Skeleton::CurrentEntry() const {
+  const auto next = std::ranges::upper_bound(_track, Time::Now(), {}, &Entry::start);
+  return next == _track.begin() ? nullptr : &next[-1];
+}
+
+void Skeleton::RefreshPose() {
+  if (Time::Now() < _poseHoldsUntil) return;
+  std::ranges::transform(_data->bones, _properties.begin(), &Data::Bone::setup);
+  const Entry* entry = CurrentEntry();
+  _poseHoldsUntil = entry ? ApplyClip(*entry) : NEVER;
+  const auto next = std::ranges::upper_bound(_track, Time::Now(), {}, &Entry::start);
+  if (next != _track.end()) _poseHoldsUntil = std::min(_poseHoldsUntil, next->start);
+  PlaceBones();
+}
+
+// Gives the time at which the clip next changes anything.
+double Skeleton::ApplyClip(const Entry& entry) {
+  const double duration = entry.clip->duration;
+  const double elapsed = Time::Now() - entry.start;
+  const float time =
+      static_cast<float>(entry.loop ? std::fmod(elapsed, duration) : std::min(elapsed, duration));
+  float holdsUntil = entry.clip->duration;
+  for (const Data::Channel& channel : entry.clip->channels) {
+    const Data::Channel::Sample sample = channel.At(time);
+    _properties[channel.bone][channel.property] = sample.value;
+    holdsUntil = std::min(holdsUntil, sample.holdsUntil);
+  }
+  return !entry.loop && elapsed >= duration ? NEVER : Time::Now() + (holdsUntil - time);
+}
+
+void Skeleton::PlaceBones() {
+  _pieces.clear();
+  for (std::size_t i = 0; i < _pose.size(); ++i) {
+    const int parent = _data->bones[i].parent;
+    const BonePose& pose = _pose[i] =
+        PoseWithin(parent == Data::NO_PARENT ? BonePose() : _pose[parent], _properties[i]);
+    if (_skin[i] && pose.alpha > 0)
+      _pieces.push_back({_skin[i], _skin[i].Size(), pose, IsShifted(pose.placement)});
+  }
+}
