@@ -2,6 +2,8 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Task.h"
+#include "engine/core/TypeName.h"
+#include "platform/services/ServiceError.h"
 
 namespace Platform {
 
@@ -23,6 +25,19 @@ void SetOutage(Outage outage) {
 template <class Service>
 Outage GetOutage() {
   return PerRun<OutageOf<Service>>().outage;
+}
+
+// Ends when the service would answer, on the next frame at the earliest, and tells whether it worked.
+template <class Service>
+Task<bool> Answer(CancellationToken token) {
+  co_await NextFrame(token);
+  co_await Until([] { return GetOutage<Service>() != Outage::Hanging; }, token);
+  co_return GetOutage<Service>() == Outage::None;
+}
+
+template <class Service>
+Task<> AnswerOrFail(CancellationToken token) {
+  if (!co_await Answer<Service>(token)) throw ServiceError(TypeName(typeid(Service)) + " is out of order.");
 }
 
 }  // namespace Platform

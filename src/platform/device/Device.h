@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-// A plain motor plays every effect at full strength; a rich one follows amplitude and frequency.
+// Only a rich motor can be relied on to follow amplitude and frequency.
 enum class HapticsSupport { None, Plain, Rich };
 
 // Amplitude and frequency run from 0 to 1.

@@ -28,6 +28,7 @@ class Localization {
   Localization();
   explicit Localization(const std::string& stringsDir);
 
+  // Fails with ServiceError, as the two loads do.
   Task<> WhenReady() const;
 
   const std::vector<Locale>& Locales() const { return _locales; }
@@ -49,6 +50,7 @@ class Localization {
 
   std::vector<Locale> _locales;
   std::size_t _selected = 0;
+  CancellationSource _life;
 };
 
 // The key's text in the selected locale of PerRun<Localization>().

@@ -1,0 +1,44 @@
+#include "engine/sdl/System.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace System {
+
+int MemoryMegabytes() { return SDL_GetSystemRAM(); }
+
+std::string LanguageCode() {
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+  return locales && locales->language ? locales->language : "";
+}
+
+void OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) throw std::runtime_error(SDL_GetError());
+}
+
+Motor::Motor() : _started(SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
+  if (_started && SDL_NumHaptics() > 0) _haptic = SDL_HapticOpen(0);
+  if (_haptic && SDL_HapticRumbleInit(_haptic) != 0) SDL_HapticClose(std::exchange(_haptic, nullptr));
+}
+
+Motor::~Motor() {
+  if (!_started || !SDL_WasInit(SDL_INIT_HAPTIC)) return;
+  if (_haptic) SDL_HapticClose(_haptic);
+  SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void Motor::Play(float strength, Seconds duration) {
+  constexpr float LONGEST_SECONDS = 60;
+  const auto milliseconds = static_cast<Uint32>(std::clamp(duration.count(), 0.0f, LONGEST_SECONDS) * 1000);
+  if (_haptic) SDL_HapticRumblePlay(_haptic, std::clamp(strength, 0.0f, 1.0f), milliseconds);
+}
+
+void Motor::Stop() {
+  if (_haptic) SDL_HapticRumbleStop(_haptic);
+}
+
+}  // namespace System

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/desktop/Outage.h"
+
+namespace Platform {
+
+// The base of a service's desktop form. A form that is replaced cancels the answers it still owed.
+template <class Service>
+class DesktopForm : public Service {
+ protected:
+  CancellationToken WhileAlive() const { return _life.Token(); }
+  bool IsWorking() const { return GetOutage<Service>() == Outage::None; }
+  Task<bool> Answer() const { return Platform::Answer<Service>(WhileAlive()); }
+  Task<> AnswerOrFail() const { return Platform::AnswerOrFail<Service>(WhileAlive()); }
+
+ private:
+  CancellationSource _life;
+};
+
+// The path of a file in services/ of the data folder.
+std::string ServiceFile(std::string_view name);
+// A file that cannot be read is logged, and counts as missing.
+std::optional<std::string> ReadServiceFile(std::string_view name);
+// 32 hexadecimal digits. It leaves the game's own random numbers alone.
+std::string RandomIdentifier();
+
+void InstallDesktopAnalytics();
+void InstallDesktopAttribution();
+void InstallDesktopAuthentication();
+void InstallDesktopBackend();
+void InstallDesktopCostAttribution();
+void InstallDesktopDocumentStore();
+void InstallDesktopNotificationCenter();
+void InstallDesktopPushMessaging();
+void InstallDesktopRemoteConfig();
+void InstallDesktopSocial();
+void InstallDesktopStoreReview();
+void InstallDesktopTrackingConsent();
+
+}  // namespace Platform

@@ -1,0 +1,43 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/Files.h"
+#include "platform/desktop/DesktopForm.h"
+#include "platform/services/PushMessaging.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view INBOX_FILE = "push_messages.json";
+
+// The messages that wait are an array of {"from", "title", "body"} in the inbox file, which delivery removes.
+class DesktopPushMessaging : public DesktopForm<PushMessaging> {
+ public:
+  void Register() override { Deliver().Forget(); }
+
+ private:
+  Task<> Deliver() {
+    if (!co_await Answer()) co_return;
+    onTokenReceived.Emit(RandomIdentifier());
+    for (const PushMessage& message : TakeMessages()) onMessageReceived.Emit(message);
+  }
+
+  static std::vector<PushMessage> TakeMessages() try {
+    std::vector<PushMessage> messages;
+    const auto text = ReadServiceFile(INBOX_FILE);
+    if (!text) return messages;
+    for (const auto& entry : nlohmann::json::parse(*text)) {
+      messages.push_back({entry.value("from", ""), entry.value("title", ""), entry.value("body", "")});
+    }
+    Files::Remove(ServiceFile(INBOX_FILE));
+    return messages;
+  } catch (const std::exception& error) {
+    Log::Alert("The messages in {} were not delivered: {}", INBOX_FILE, error.what());
+    return {};
+  }
+};
+
+}  // namespace
+
+void InstallDesktopPushMessaging() { ProvidePerRun<PushMessaging>(std::make_unique<DesktopPushMessaging>()); }
+
+}  // namespace Platform

@@ -1,0 +1,22 @@
+#include "platform/desktop/DesktopServices.h"
+
+#include "platform/desktop/DesktopForm.h"
+
+namespace Platform {
+
+void InstallDesktopServices() {
+  InstallDesktopAnalytics();
+  InstallDesktopAttribution();
+  InstallDesktopAuthentication();
+  InstallDesktopBackend();
+  InstallDesktopCostAttribution();
+  InstallDesktopDocumentStore();
+  InstallDesktopNotificationCenter();
+  InstallDesktopPushMessaging();
+  InstallDesktopRemoteConfig();
+  InstallDesktopSocial();
+  InstallDesktopStoreReview();
+  InstallDesktopTrackingConsent();
+}
+
+}  // namespace Platform

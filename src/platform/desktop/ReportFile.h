@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/services/Analytics.h"
+
+namespace Platform {
+
+// Where a desktop form puts what a real service would send: {"event": ..., "params": {...}} a line.
+class ReportFile {
+ public:
+  // A full file takes the place of the one before it, under its name with ".old" added.
+  static constexpr std::uintmax_t MAX_BYTES = 2 << 20;
+
+  explicit ReportFile(std::string_view name);
+
+  // A line that cannot be written is lost. The first of a row of such failures is logged.
+  void Write(const std::string& event, const std::vector<AnalyticsParameter>& parameters = {});
+
+ private:
+  void MakeRoom(std::size_t bytes) const;
+
+  std::string _path;
+  bool _failing = false;
+};
+
+}  // namespace Platform
