@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+// A text in its rectangle. Its colour is that of the letters; the alpha fades outline and shadow too.
+class Text : public Graphic {
+ public:
+  explicit Text(const TextStyle& style = {}, std::string_view text = {}) : _text(text) { SetStyle(style); }
+
+  const std::string& GetText() const { return _text; }
+  void SetText(std::string_view text);
+
+  TextStyle Style() const;
+  void SetStyle(const TextStyle& style);
+
+  // What the text takes up in its present rectangle.
+  Vec2 TextSize();
+
+  void Draw(Batcher& batcher, const Rect& rect, Color tint) override;
+
+ protected:
+  void CopyStateFrom(const Component& original) override;
+
+ private:
+  const TextLayout& ArrangedIn(Vec2 box);
+
+  std::string _text;
+  TextStyle _style;
+  TextLayout _layout;
+  Vec2 _box{0};
+  bool _stale = true;
+};
