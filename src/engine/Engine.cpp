@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Task.h"
 #include "engine/core/Workers.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
@@ -44,6 +46,8 @@ void Engine::Step(Seconds realDelta) {
   const int fixedSteps = Time::Advance(realDelta);
   // A virtual clock slows to real time while work is out, or every time-out would pass before any answer.
   Workers::Deliver(Options().wallClock ? realDelta : 0s);
+  Input::BeginFrame();
+  Pointers::Dispatch();
   for (int step = 0; step < fixedSteps; ++step) Wait::ResumeDue(Wait::Phase::FixedStep);
   world.RunStarts();
   world.RunUpdates();
@@ -57,6 +61,7 @@ void Engine::Step(Seconds realDelta) {
 void Engine::SetPaused(bool paused) {
   if (std::exchange(_paused, paused) == paused) return;
   Audio::SetInBackground(paused);
+  if (paused) Input::CancelTouches();
   PerRun<World>().NotifyPause(paused);
   // The system may end a game in the background without another frame.
   Settings::Commit();

@@ -45,6 +45,8 @@ class Component {
   virtual void OnPause(bool /*paused*/) {}
   // Its object's place in the world changed since it was last read. It must not change the scene.
   virtual void OnMoved() {}
+  // Its object was given another parent, active or not.
+  virtual void OnReparented() {}
   // Object::Clone gives each copy its original, of the same class, for what has changed since the template.
   virtual void CopyStateFrom(const Component& /*original*/) {}
 

@@ -100,6 +100,7 @@ void Object::SetParent(Object& parent) {
   parent._children.push_back(std::move(self));
   _parent = &parent;
   MarkMoved();
+  for (const auto& component : _components) component->OnReparented();
   RefreshActive();
 }
 

@@ -5,7 +5,8 @@ constexpr Color PRESSED_TINT{0.82f, 0.82f, 0.86f};
 }
 
 Color Button::Tint() const {
-  return _transition == Transition::ColorTint && IsPressed() && IsInteractable() ? PRESSED_TINT : Color::WHITE;
+  return _transition == Transition::ColorTint && IsPressed() && IsInteractable() ? PRESSED_TINT
+                                                                                 : Color::WHITE;
 }
 
 void Button::OnPointerDown(const PointerEvent&) { ++_fingers; }

@@ -5,7 +5,10 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Control.h"
 
-class Button : public Control, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Control,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
  public:
   // How it shows that it is held down. The tint darkens everything on and below its object.
   enum class Transition { None, ColorTint };

@@ -16,7 +16,8 @@ struct Canvases {
   Canvases() { Pointers::SetUiPicker(Canvas::Pick); }
 
   void Insert(Canvas& canvas) {
-    inOrder.insert(std::ranges::upper_bound(inOrder, canvas.SortingOrder(), {}, &Canvas::SortingOrder), &canvas);
+    inOrder.insert(std::ranges::upper_bound(inOrder, canvas.SortingOrder(), {}, &Canvas::SortingOrder),
+                   &canvas);
   }
 
   void Draw(Batcher& batcher) const {

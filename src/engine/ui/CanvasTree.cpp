@@ -31,7 +31,8 @@ void DrawBranch(Object& object, Batcher& batcher, Color inherited) {
   const auto* rect = object.Find<RectTransform>();
   const bool clips = rect && FindRunning<RectMask>(object);
   batcher.SetTransform(object.ToWorld());
-  if (auto* graphic = FindRunning<Graphic>(object)) graphic->Draw(batcher, rect ? rect->LocalRect() : Rect{}, tint);
+  if (auto* graphic = FindRunning<Graphic>(object))
+    graphic->Draw(batcher, rect ? rect->LocalRect() : Rect{}, tint);
   if (clips) batcher.PushClip(rect->LocalRect());
   for (int i = 0; i < object.ChildCount(); ++i) {
     if (BelongsToParent(object.Child(i))) DrawBranch(object.Child(i), batcher, tint);

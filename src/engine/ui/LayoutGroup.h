@@ -21,8 +21,8 @@ struct Padding {
 // Keeps its object out of its parent's layout.
 class IgnoreLayout : public Component {};
 
-// Places the rectangles of its object's active children. It does so before a frame is drawn, whenever they, their
-// sizes, its own size or a setting have changed.
+// Places the rectangles of its object's active children. It does so before a frame is drawn, whenever they,
+// their sizes, its own size or a setting have changed.
 class LayoutGroup : public Component {
  public:
   const Padding& GetPadding() const { return _padding; }

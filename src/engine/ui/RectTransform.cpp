@@ -22,14 +22,18 @@ void RectTransform::SetPivot(Vec2 pivot) {
 
 Vec2 RectTransform::AnchoredPosition() const { return GetObject().LocalPosition() - _anchorPoint; }
 
-void RectTransform::SetAnchoredPosition(Vec2 position) { GetObject().SetLocalPosition(_anchorPoint + position); }
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+  GetObject().SetLocalPosition(_anchorPoint + position);
+}
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
   _sizeDelta = sizeDelta;
   Refresh();
 }
 
-void RectTransform::SetSize(Vec2 size) { SetSizeDelta(size - (_anchorMax - _anchorMin) * ParentRect().Size()); }
+void RectTransform::SetSize(Vec2 size) {
+  SetSizeDelta(size - (_anchorMax - _anchorMin) * ParentRect().Size());
+}
 
 Rect RectTransform::CanvasRect() const {
   const Affine& toCanvas = GetObject().ToWorld();

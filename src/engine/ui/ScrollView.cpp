@@ -21,7 +21,8 @@ void ScrollView::SetVerticalNormalizedPosition(float position) {
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (!IsInteractable()) return;
   const RectTransform& view = RectOf(*this);
-  const float distance = view.ScreenToLocal(event.position).y - view.ScreenToLocal(event.position - event.delta).y;
+  const float distance =
+      view.ScreenToLocal(event.position).y - view.ScreenToLocal(event.position - event.delta).y;
   ScrollBy(distance);
   _dragging = true;
   if (const float elapsed = Time::Delta(Clock::Real); elapsed > 0) _speed = distance / elapsed;

@@ -15,7 +15,8 @@ void Slider::SetValueWithoutNotify(float value) {
 void Slider::OnDrag(const PointerEvent& event) {
   if (!IsInteractable()) return;
   const RectTransform& range = track ? *track : RectOf(*this);
-  SetValue(InverseLerp(range.LocalRect().min.x, range.LocalRect().max.x, range.ScreenToLocal(event.position).x));
+  SetValue(
+      InverseLerp(range.LocalRect().min.x, range.LocalRect().max.x, range.ScreenToLocal(event.position).x));
 }
 
 void Slider::CopyStateFrom(const Component& original) {

@@ -53,7 +53,8 @@ bool TextField::IsTouchedElsewhere() const {
 
 void TextField::ApplyKeys() {
   for (const Key key : Input::PressedKeys()) {
-    if (key == Key::Backspace && !_text.empty()) SetText(_text.substr(0, LetterStart(_text, _text.size() - 1)));
+    if (key == Key::Backspace && !_text.empty())
+      SetText(_text.substr(0, LetterStart(_text, _text.size() - 1)));
     if (key == Key::Enter || key == Key::Escape) SetFocused(false);
     if (key == Key::Enter) onSubmit.Emit();
   }

@@ -7,8 +7,8 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
 
-// One line that is typed or pasted into, at its end. A click gives it the keyboard; a touch elsewhere, Enter or
-// Escape takes it away.
+// One line that is typed or pasted into, at its end. A click gives it the keyboard; a touch elsewhere, Enter
+// or Escape takes it away.
 class TextField : public Control, public IPointerClickHandler {
  public:
   const std::string& GetText() const { return _text; }

@@ -1,0 +1,58 @@
+#include "content/theme/Basics.h"
+
+namespace theme {
+namespace {
+
+constexpr float ROUNDED_ART_RADIUS = 44;
+constexpr float LINE_HEIGHT = 1.4f;
+
+Widget<LinearLayoutGroup> Line(Object& parent, std::string name, LinearLayoutGroup::Direction direction,
+                               float spacing) {
+  const auto line = Make<LinearLayoutGroup>(parent, std::move(name), direction, spacing);
+  line->SetFitsContent(true, true);
+  return line;
+}
+
+}  // namespace
+
+Widget<Image> Picture(Object& parent, Sprite sprite) {
+  const auto picture = Make<Image>(parent, "Picture", sprite);
+  picture->SetFit(Image::Fit::KeepAspect);
+  picture->SetNativeSize();
+  return picture;
+}
+
+Widget<Image> Picture(Object& parent, std::string_view art) { return Picture(parent, Art(art)); }
+
+Widget<Image> Fill(Object& parent, Color color) { return Make<Image>(parent, "Fill").Tinted(color); }
+
+Widget<Image> Rounded(Object& parent, Color color, float radius) {
+  const auto shape = Picture(parent, "rounded").Named("Rounded").Tinted(color);
+  shape->SetBorderScale(radius / ROUNDED_ART_RADIUS);
+  return shape;
+}
+
+Widget<Image> Pill(Object& parent, Vec2 size, Color color) {
+  const auto pill = Picture(parent, "pill").Named("Pill").Size(size.x, size.y).Tinted(color);
+  pill->SetBorderScale(size.y / pill->GetSprite().Size().y);
+  return pill;
+}
+
+Widget<Text> Label(Object& parent, std::string key, const TextStyle& style) {
+  const auto label = Readout(parent, style, key);
+  return label;
+}
+
+Widget<Text> Readout(Object& parent, const TextStyle& style, std::string_view text) {
+  return Make<Text>(parent, "Label", style, text).Size(CONTENT_WIDTH, style.size * LINE_HEIGHT);
+}
+
+Widget<LinearLayoutGroup> Row(Object& parent, float spacing) {
+  return Line(parent, "Row", LinearLayoutGroup::Direction::Row, spacing);
+}
+
+Widget<LinearLayoutGroup> Column(Object& parent, float spacing) {
+  return Line(parent, "Column", LinearLayoutGroup::Direction::Column, spacing);
+}
+
+}  // namespace theme

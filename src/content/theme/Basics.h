@@ -1,0 +1,33 @@
+#pragma once
+
+#include "content/theme/Palette.h"
+#include "content/theme/Widget.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/Text.h"
+
+// Pictures, texts and ways to line them up. None of them takes touches.
+namespace theme {
+
+// As wide as fits in a pop-up.
+constexpr float CONTENT_WIDTH = 700;
+
+// At the drawing's own size; at any other it keeps its shape, unless it is sliced.
+Widget<Image> Picture(Object& parent, Sprite sprite);
+Widget<Image> Picture(Object& parent, std::string_view art);
+Widget<Image> Fill(Object& parent, Color color);
+Widget<Image> Rounded(Object& parent, Color color, float radius = 44);
+// A capsule of that height.
+Widget<Image> Pill(Object& parent, Vec2 size, Color color = WELL);
+
+// A fixed text, by its key in the string table. One line high and CONTENT_WIDTH wide, unless it is given a
+// size.
+Widget<Text> Label(Object& parent, std::string key, const TextStyle& style);
+// The same for a text that the game writes.
+Widget<Text> Readout(Object& parent, const TextStyle& style, std::string_view text = {});
+
+// These grow to hold their children.
+Widget<LinearLayoutGroup> Row(Object& parent, float spacing = 32);
+Widget<LinearLayoutGroup> Column(Object& parent, float spacing = 32);
+
+}  // namespace theme
