@@ -1,0 +1,44 @@
+#include "foundation/loader/BaseAssetLoader.h"
+
+#include "engine/scene/Scenes.h"
+
+namespace DUZ::Loader {
+namespace {
+
+constexpr std::string_view TEMPLATE_EXTENSION = ".template";
+
+Task<Handle<Object>> Instantiate(const std::string& address, Object* parent) {
+  return Catalogue::InstantiateAsync(address, parent ? *parent : Scenes::Active());
+}
+
+Task<Handle<Object>> InstantiateOrLog(std::string path, Object* parent) {
+  try {
+    co_return co_await Instantiate(path, parent);
+  } catch (const Cancelled&) {
+    throw;
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    Log::Error("Failed to instantiate object at path: {}", path);
+    co_return nullptr;
+  }
+}
+
+}  // namespace
+
+Task<Handle<Object>> CatalogueLoader::InstantiateObjAsync(const std::string& path, Object* parent) const {
+  return InstantiateOrLog(path, parent);
+}
+
+Task<Handle<Object>> ResourcesAssetLoader::InstantiateObjAsync(const std::string& path,
+                                                               Object* parent) const {
+  return Instantiate(AddressOf(path), parent);
+}
+
+std::string ResourcesAssetLoader::AddressOf(std::string path) const {
+  for (std::size_t at = 0; (at = path.find(TEMPLATE_EXTENSION, at)) != std::string::npos;) {
+    path.erase(at, TEMPLATE_EXTENSION.size());
+  }
+  return path;
+}
+
+}  // namespace DUZ::Loader
