@@ -1,0 +1,59 @@
+#include "foundation/toolkit/GZipAlgorithm.h"
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include "foundation/toolkit/Encoding.h"
+#include "foundation/toolkit/ToolkitError.h"
+
+namespace Plovex::Core::Toolkit::Compression {
+namespace {
+
+// Adding 16 asks zlib for the GZip wrapper in place of its own.
+constexpr int GZIP_WINDOW = MAX_WBITS + 16;
+constexpr int MEMORY_LEVEL = 8;
+constexpr std::size_t CHUNK_SIZE = 64 << 10;
+
+using StreamEnd = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+z_stream Reading(std::string_view bytes) {
+  return {.next_in = BytesOf(bytes), .avail_in = static_cast<uInt>(bytes.size())};
+}
+
+// Appends the stream's next chunk, and says whether there is more.
+bool Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, std::string& output) {
+  output.resize(output.size() + CHUNK_SIZE);
+  stream.next_out = BufferOf(output) + output.size() - CHUNK_SIZE;
+  stream.avail_out = CHUNK_SIZE;
+  const int status = step(&stream, flush);
+  if (status != Z_OK && status != Z_STREAM_END) throw ToolkitError("The data is not a whole GZip stream.");
+  output.resize(output.size() - stream.avail_out);
+  return status == Z_OK;
+}
+
+}  // namespace
+
+std::string GZipAlgorithm::Compress(std::string_view input) const {
+  z_stream stream = Reading(input);
+  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW, MEMORY_LEVEL, Z_DEFAULT_STRATEGY);
+  const StreamEnd end(&stream, deflateEnd);
+  std::string packed;
+  for (bool more = true; more;) more = Pump(stream, deflate, Z_FINISH, packed);
+  return ToBase64(packed);
+}
+
+std::string GZipAlgorithm::Decompress(std::string_view input) const {
+  const std::string packed = FromBase64(input);
+  z_stream stream = Reading(packed);
+  inflateInit2(&stream, GZIP_WINDOW);
+  const StreamEnd end(&stream, inflateEnd);
+  std::string text;
+  for (bool more = true; more || stream.avail_in > 0;) {
+    if (!more) inflateReset(&stream);  // One file may hold several members.
+    more = Pump(stream, inflate, Z_NO_FLUSH, text);
+    if (text.size() > MAX_UNPACKED_SIZE) throw ToolkitError("The GZip stream unpacks to more than 16 MiB.");
+  }
+  return text;
+}
+
+}  // namespace Plovex::Core::Toolkit::Compression
