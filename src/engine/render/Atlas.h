@@ -43,6 +43,7 @@ class Atlas {
 
   // Starts afresh if pictures of earlier frames have made it spill onto another page.
   void BeginFrame();
+  void EndFrame();
   void Clear();
 
  private:

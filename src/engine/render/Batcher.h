@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -24,7 +24,7 @@ class Batcher {
   // One draw call. Its indices count from its first vertex.
   struct Batch {
     int page = 0;
-    std::optional<Rect> clip;
+    Rect clip;
     int firstVertex = 0;
     int vertexCount = 0;
     int firstIndex = 0;
@@ -32,7 +32,7 @@ class Batcher {
   };
 
   // Empties it, and keeps its memory.
-  void Begin();
+  void Begin(Color background = Color::BLACK);
 
   // Art is rasterised for `restScale` pixels to a unit, or for a half or a double of that when it is shown
   // much smaller or larger, so that zooming and pulsing need few sizes. It resets the transform.
@@ -42,7 +42,7 @@ class Batcher {
   float PixelScale() const { return _pixelScale; }
   // Pixels to a local unit at which art is rasterised now.
   float RasterScale() const { return _rasterScale; }
-  bool IsVisible(const Rect& rect) const;
+  bool IsVisible(const Rect& rect) const { return IsVisible(Project(rect)); }
 
   // Clips to the upright box around the rectangle, within the clips already pushed.
   void PushClip(const Rect& rect);
@@ -54,23 +54,50 @@ class Batcher {
   void DrawSliced(Sprite sprite, const Rect& rect, Color tint = {}, float borderScale = 1);
   // `size` is the local size of the whole sprite, which decides how finely it is rasterised.
   void DrawMesh(Sprite sprite, Vec2 size, std::span<const Vertex> vertices, std::span<const int> indices);
-  void DrawRegion(const AtlasRegion& region, const Rect& rect, Pixel tint, const Rect& part = WHOLE);
+  // The box counts from the pen, and only the pen is snapped, so that a letter and its outline stay together.
+  void DrawGlyph(const AtlasRegion& region, Vec2 pen, const Rect& box, Pixel tint);
 
   void Fill(const Rect& rect, Color color) { FillGradient(rect, color, color); }
   void FillGradient(const Rect& rect, Color top, Color bottom);
   void FillMesh(std::span<const Vertex> vertices, std::span<const int> indices);
 
   // What the display draws: positions are pixels from the top left, and `uv` is across the page.
+  Color Background() const { return _background; }
   std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
   std::span<const int> Indices() const { return {_indices.data(), _indexCount}; }
   std::span<const Batch> Batches() const { return _batches; }
 
  private:
+  // Output pixels of a rectangle's corners, counter-clockwise from its bottom left.
+  using Quad = std::array<Vec2, 4>;
+
+  Quad Project(const Rect& rect) const;
+  bool IsVisible(const Quad& quad) const;
+  // Moves the edges onto whole pixels while art is shown at the very size it was rasterised for.
+  Rect Snapped(const Rect& rect) const;
+  const AtlasRegion& RegionFor(Sprite sprite, Vec2 size) const;
+  int CurrentPage() const { return _batches.empty() ? 0 : _batches.back().page; }
+
+  void AddQuad(int page, const Quad& quad, Vec2 uvMin, Vec2 uvMax, Pixel top, Pixel bottom);
+  void AddMesh(const AtlasRegion& region, std::span<const Vertex> vertices, std::span<const int> indices);
+  // Makes room at the end of the right batch, and gives the number that the first new vertex has in it.
+  int Extend(int page, int vertexCount, int indexCount);
+  void OpenBatch(int page);
+
+  Color _background;
+  // These only grow, so that a frame need not construct what it is about to overwrite.
   std::vector<Vertex> _vertices;
   std::vector<int> _indices;
   std::size_t _vertexCount = 0;
   std::size_t _indexCount = 0;
   std::vector<Batch> _batches;
+  // In output pixels. The first is the whole screen.
+  std::vector<Rect> _clips;
+
+  Affine _view;
+  Affine _toOutput;
+  float _restScale = 1;
   float _pixelScale = 1;
   float _rasterScale = 1;
+  bool _snaps = false;
 };

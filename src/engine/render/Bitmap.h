@@ -24,6 +24,12 @@ struct Bitmap {
 
   Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
   const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }
+  int Pitch() const { return size.x * static_cast<int>(sizeof(Pixel)); }
+
+  // Gives clear pixels the colour of their neighbours, so that filtering mixes no black into an edge.
+  void BleedColors();
+  // A copy with its outermost pixels repeated once all round.
+  Bitmap Extruded() const;
 
   Vec2Int size{0};
   std::vector<Pixel> pixels;

@@ -30,7 +30,7 @@ class Font {
   float Kerning(char32_t left, char32_t right) const;
 
   // White, with `outline` pixels added all round. It is put in the atlas on first use.
-  const Glyph& Rasterised(char32_t letter, float emPixels, float outline) const;
+  Glyph Rasterised(char32_t letter, float emPixels, float outline) const;
 
  private:
   struct Face;

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 
 // A line through points of the world, wherever its object is, with round ends and corners and smooth edges.
+// Its stretches overlap at the corners, which shows when it is translucent.
 class LineRenderer : public Renderer {
  public:
   const std::vector<Vec2>& Points() const { return _points; }
@@ -15,7 +16,7 @@ class LineRenderer : public Renderer {
   void SetPoints(std::span<const Vec2> points);
   void SetPoints(std::initializer_list<Vec2> points) { SetPoints(std::span(points)); }
   void SetPoint(int index, Vec2 point);
-  void ClearPoints() { SetPoints({}); }
+  void ClearPoints() { SetPoints(std::span<const Vec2>()); }
 
   float Width() const { return _width; }
   void SetWidth(float width);
@@ -29,8 +30,18 @@ class LineRenderer : public Renderer {
   void Draw(Batcher& batcher) override;
 
  private:
+  void Rebuild(float pixel);
+  void AddCapsule(Vec2 from, Vec2 to, Color fromColor, Color toColor);
+  void JoinOutline(int first);
+
   std::vector<Vec2> _points;
   float _width = 0.1f;
   Color _startColor;
   Color _endColor;
+
+  std::vector<Vertex> _vertices;
+  std::vector<int> _indices;
+  Rect _bounds;
+  // The size of a screen pixel that the mesh was made for; 0 when it is out of date.
+  float _meshPixel = 0;
 };

@@ -7,12 +7,12 @@
 // A sprite centred on its object, at Sprite::UNITS_PER_CELL to a unit of the world.
 class SpriteRenderer : public Renderer {
  public:
-  explicit SpriteRenderer(Sprite sprite = {}) { SetSprite(sprite); }
+  explicit SpriteRenderer(Sprite sprite = {}) : _sprite(sprite) {}
 
   Sprite GetSprite() const { return _sprite; }
-  void SetSprite(Sprite sprite);
+  void SetSprite(Sprite sprite) { _sprite = sprite; }
   Color GetColor() const { return _color; }
-  void SetColor(Color color);
+  void SetColor(Color color) { _color = color; }
   void SetFlip(bool x, bool y);
 
   void Draw(Batcher& batcher) override;
@@ -24,5 +24,7 @@ class SpriteRenderer : public Renderer {
   Sprite _sprite;
   Color _color;
   Vec2 _flip{1};
+  // Kept here so that a piece at rest is drawn without a look at its object.
+  Affine _toWorld;
   bool _stale = true;
 };

@@ -49,12 +49,44 @@ class TextLayout {
   void Draw(Batcher& batcher, const Rect& rect, Color tint = {}) const;
 
  private:
+  // A letter or an inline sprite. Here and in a line, measures are in ems.
+  struct Item {
+    char32_t letter = 0;
+    Sprite sprite;
+    float kerning = 0;
+    float advance = 0;
+  };
+
   struct Line {
     int begin = 0;
     int end = 0;
     float width = 0;
   };
 
+  // One of the shadow, the outline and the face, which are drawn in that order.
+  struct Coat {
+    Color color;
+    float outline = 0;
+    float drop = 0;
+    float spriteAlpha = 0;
+  };
+
+  void Parse(std::string_view text);
+  void AppendLetter(char32_t letter);
+  void Shrink(Vec2 box);
+  // Breaks the lines for that size, and tells whether they fit with every word whole.
+  bool TrySize(float size, Vec2 box);
+  int LineEnd(int begin, float maxWidth, bool& splitWord) const;
+  void AddLine(int begin, int end);
+  bool IsAt(int index, char32_t letter) const;
+
+  Vec2 LineOrigin(int index, const Rect& rect) const;
+  void DrawCoat(Batcher& batcher, const Rect& rect, const Coat& coat) const;
+  void DrawLetter(Batcher& batcher, char32_t letter, Vec2 pen, const Coat& coat) const;
+  void DrawInline(Batcher& batcher, const Item& item, Vec2 pen, float alpha) const;
+
+  TextStyle _style;
+  std::vector<Item> _items;
   std::vector<Line> _lines;
   float _fontSize = 0;
 };

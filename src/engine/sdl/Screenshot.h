@@ -2,6 +2,10 @@
 
 #include <string>
 
-// Draws a frame with no window and saves it as a PNG. It returns the number of draw calls, and throws when
-// there is no way to draw or the file cannot be written.
+#include "engine/render/Bitmap.h"
+
+// Frames drawn with no window. Both throw when there is no way to draw.
+
+Bitmap TakeScreenshot();
+// Writes a PNG, and returns the number of draw calls that it took.
 int SaveScreenshot(const std::string& file);

@@ -1,0 +1,172 @@
+#include "engine/render/TextLayout.h"
+
+#include <charconv>
+#include <limits>
+
+#include "engine/core/PerRun.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Utf8.h"
+
+namespace {
+
+constexpr float INLINE_HEIGHT = 1.1f;
+constexpr int SHRINK_STEPS = 8;
+// A text must fit a box that was made from its own size, whatever the rounding.
+constexpr float FIT_TOLERANCE = 1.0001f;
+
+struct InlineSprites {
+  std::vector<Sprite> all;
+};
+
+// Takes `<sprite=N>` off the front of the text. A tag that names no sprite stays, to be shown as letters.
+Sprite TakeSpriteTag(std::string_view& text) {
+  constexpr std::string_view OPENING = "<sprite=";
+  if (!text.starts_with(OPENING)) return {};
+  const auto& sprites = PerRun<InlineSprites>().all;
+  const char* end = text.data() + text.size();
+  std::size_t index = sprites.size();
+  const char* closing = std::from_chars(text.data() + OPENING.size(), end, index).ptr;
+  if (closing == end || *closing != '>' || index >= sprites.size() || !sprites[index]) return {};
+  text = {closing + 1, end};
+  return sprites[index];
+}
+
+float LimitOf(float side) { return side > 0 ? side * FIT_TOLERANCE : std::numeric_limits<float>::infinity(); }
+
+// How much of the spare room lies before the text: none, half or all.
+template <class Align>
+float ShareOf(Align align) {
+  return static_cast<float>(align) / 2;
+}
+
+}  // namespace
+
+void SetInlineSprites(std::vector<Sprite> sprites) { PerRun<InlineSprites>().all = std::move(sprites); }
+
+void TextLayout::Arrange(std::string_view text, const TextStyle& style, Vec2 box) {
+  _style = style;
+  Parse(text);
+  if (!TrySize(style.size, box) && style.minSize > 0 && style.minSize < style.size) Shrink(box);
+}
+
+Vec2 TextLayout::Size() const {
+  if (_lines.empty()) return Vec2(0);
+  const float width = std::ranges::max(_lines, {}, &Line::width).width;
+  const float lines = 1 + static_cast<float>(LineCount() - 1) * _style.lineSpacing;
+  return Vec2(width, lines * _style.font.LineHeight()) * _fontSize;
+}
+
+void TextLayout::Parse(std::string_view text) {
+  _items.clear();
+  while (!text.empty()) {
+    if (const Sprite sprite = TakeSpriteTag(text)) {
+      _items.push_back({.sprite = sprite, .advance = INLINE_HEIGHT * sprite.Size().x / sprite.Size().y});
+    } else {
+      AppendLetter(Utf8::Take(text));
+    }
+  }
+}
+
+void TextLayout::AppendLetter(char32_t letter) {
+  if (letter == U'\n') return _items.push_back({.letter = letter});
+  if (letter == U'\t') letter = U' ';
+  if (letter < U' ') return;
+  const char32_t previous = _items.empty() ? 0 : _items.back().letter;
+  _items.push_back({.letter = letter,
+                    .kerning = previous > U' ' && letter > U' ' ? _style.font.Kerning(previous, letter) : 0,
+                    .advance = _style.font.Advance(letter)});
+}
+
+void TextLayout::Shrink(Vec2 box) {
+  float fitting = _style.minSize;
+  float overflowing = _style.size;
+  for (int step = 0; step < SHRINK_STEPS; ++step) {
+    const float size = (fitting + overflowing) / 2;
+    (TrySize(size, box) ? fitting : overflowing) = size;
+  }
+  TrySize(fitting, box);
+}
+
+bool TextLayout::TrySize(float size, Vec2 box) {
+  _fontSize = size;
+  _lines.clear();
+  bool splitWord = false;
+  for (int begin = 0; begin < std::ssize(_items);) {
+    const int end = LineEnd(begin, LimitOf(_style.wrap ? box.x : 0) / size, splitWord);
+    AddLine(begin, end);
+    begin = IsAt(end, U'\n') ? end + 1 : end;
+  }
+  return !splitWord && Size().x <= LimitOf(box.x) && Size().y <= LimitOf(box.y);
+}
+
+// Spaces hang over the edge, so a wrapped line ends where the next word begins.
+int TextLayout::LineEnd(int begin, float maxWidth, bool& splitWord) const {
+  int wordBegin = begin;
+  float width = 0;
+  int index = begin;
+  for (; index < std::ssize(_items) && !IsAt(index, U'\n'); ++index) {
+    width += _items[index].kerning + _items[index].advance;
+    if (IsAt(index, U' ')) {
+      wordBegin = index + 1;
+    } else if (width > maxWidth && index > begin) {
+      splitWord |= wordBegin == begin;
+      return wordBegin == begin ? index : wordBegin;
+    }
+  }
+  return index;
+}
+
+void TextLayout::AddLine(int begin, int end) {
+  while (end > begin && IsAt(end - 1, U' ')) --end;
+  float width = 0;
+  for (int index = begin; index < end; ++index) width += _items[index].kerning + _items[index].advance;
+  _lines.push_back({begin, end, width});
+}
+
+bool TextLayout::IsAt(int index, char32_t letter) const {
+  return index < std::ssize(_items) && _items[index].letter == letter;
+}
+
+void TextLayout::Draw(Batcher& batcher, const Rect& rect, Color tint) const {
+  if (_lines.empty() || tint.a <= 0) return;
+  const float outline = _style.outline;
+  if (_style.shadow != 0) DrawCoat(batcher, rect, {_style.shadowColor * tint, outline, _style.shadow});
+  if (outline > 0) DrawCoat(batcher, rect, {_style.outlineColor * tint, outline});
+  DrawCoat(batcher, rect, {.color = _style.color * tint, .spriteAlpha = tint.a});
+}
+
+// Capitals are centred in their line, which is what looks level on a button.
+Vec2 TextLayout::LineOrigin(int index, const Rect& rect) const {
+  const float height = _style.font.LineHeight() * _fontSize;
+  const float top = rect.max.y - (rect.Size().y - Size().y) * ShareOf(_style.verticalAlign);
+  const float middle = top - height * (0.5f + static_cast<float>(index) * _style.lineSpacing);
+  return {rect.min.x + (rect.Size().x - _lines[index].width * _fontSize) * ShareOf(_style.align),
+          middle - _style.font.CapHeight() * _fontSize / 2};
+}
+
+void TextLayout::DrawCoat(Batcher& batcher, const Rect& rect, const Coat& coat) const {
+  for (int line = 0; line < LineCount(); ++line) {
+    Vec2 pen = LineOrigin(line, rect) - Vec2(0, coat.drop * _fontSize);
+    for (int index = _lines[line].begin; index < _lines[line].end; ++index) {
+      const Item& item = _items[index];
+      pen.x += item.kerning * _fontSize;
+      if (item.sprite) DrawInline(batcher, item, pen, coat.spriteAlpha);
+      if (item.letter > U' ') DrawLetter(batcher, item.letter, pen, coat);
+      pen.x += item.advance * _fontSize;
+    }
+  }
+}
+
+void TextLayout::DrawLetter(Batcher& batcher, char32_t letter, Vec2 pen, const Coat& coat) const {
+  if (coat.color.a <= 0 || !batcher.IsVisible(Rect::Around(pen, Vec2(4 * _fontSize)))) return;
+  const float scale = batcher.RasterScale();
+  const auto [region, box] =
+      _style.font.Rasterised(letter, _fontSize * scale, coat.outline * _fontSize * scale);
+  batcher.DrawGlyph(region, pen, {box.min / scale, box.max / scale}, Pixel::Of(coat.color));
+}
+
+void TextLayout::DrawInline(Batcher& batcher, const Item& item, Vec2 pen, float alpha) const {
+  const Vec2 center = pen + Vec2(item.advance, _style.font.CapHeight()) * _fontSize / 2.0f;
+  const Rect rect = Rect::Around(center, Vec2(item.advance, INLINE_HEIGHT) * _fontSize);
+  batcher.DrawSprite(item.sprite, rect, Color::WHITE.WithAlpha(alpha));
+}

@@ -1,0 +1,101 @@
+#include "engine/sdl/Painter.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/render/Screen.h"
+
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+              offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+SDL_Rect ToSdl(Vec2Int position, Vec2Int size) { return {position.x, position.y, size.x, size.y}; }
+
+}  // namespace
+
+Painter::Painter(SDL_Window& window)
+    : _renderer(Sdl::Own(SDL_CreateRenderer(&window, -1, 0), "start drawing")) {
+  // Whatever an earlier painter took from the atlas went with it.
+  PerRun<Atlas>().Clear();
+}
+
+Vec2Int Painter::OutputSize() const {
+  Vec2Int size(0);
+  SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+  return size;
+}
+
+void Painter::Show(const Batcher& frame, const SDL_Rect& area) {
+  if (std::exchange(_vsync, Screen::IsVsyncOn()) != Screen::IsVsyncOn())
+    SDL_RenderSetVSync(_renderer.get(), _vsync);
+  if (Screen::Size() == OutputSize()) {
+    Paint(frame);
+  } else {
+    PaintOnCanvas(frame);
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    Clear(Color::BLACK);
+    SDL_RenderCopy(_renderer.get(), _canvas.get(), nullptr, &area);
+  }
+  SDL_RenderPresent(_renderer.get());
+}
+
+Bitmap Painter::Capture(const Batcher& frame) {
+  PaintOnCanvas(frame);
+  Bitmap picture(_canvasSize);
+  const int status = SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                          picture.pixels.data(), picture.Pitch());
+  SDL_SetRenderTarget(_renderer.get(), nullptr);
+  if (status != 0) Sdl::Fail("read the picture");
+  return picture;
+}
+
+Sdl::Owned<SDL_Texture> Painter::MakeTexture(Vec2Int size, SDL_TextureAccess access) const {
+  auto texture = Sdl::Own(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y),
+                          "make a texture");
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+void Painter::UploadAtlas() {
+  Atlas& atlas = PerRun<Atlas>();
+  while (std::ssize(_pages) < atlas.PageCount()) {
+    _pages.push_back(MakeTexture(Vec2Int(Atlas::PAGE_SIZE), SDL_TEXTUREACCESS_STATIC));
+    SDL_SetTextureBlendMode(_pages.back().get(), SDL_BLENDMODE_BLEND);
+  }
+  _pages.resize(atlas.PageCount());
+  for (const auto& [page, position, bitmap] : atlas.TakeUploads()) {
+    const SDL_Rect place = ToSdl(position, bitmap.size);
+    SDL_UpdateTexture(_pages[page].get(), &place, bitmap.pixels.data(), bitmap.Pitch());
+  }
+}
+
+void Painter::Clear(Color color) {
+  const Pixel pixel = Pixel::Of(color);
+  SDL_SetRenderDrawColor(_renderer.get(), pixel.r, pixel.g, pixel.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(_renderer.get());
+}
+
+void Painter::Paint(const Batcher& frame) {
+  UploadAtlas();
+  Clear(frame.Background());
+  for (const Batcher::Batch& batch : frame.Batches()) {
+    const SDL_Rect clip = ToSdl(batch.clip.min, batch.clip.Size());
+    if (SDL_RectEmpty(&clip)) continue;
+    SDL_RenderSetClipRect(_renderer.get(), &clip);
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(&frame.Vertices()[batch.firstVertex]);
+    if (SDL_RenderGeometry(_renderer.get(), _pages[batch.page].get(), vertices, batch.vertexCount,
+                           &frame.Indices()[batch.firstIndex], batch.indexCount) != 0) {
+      Sdl::Fail("draw");
+    }
+  }
+  SDL_RenderSetClipRect(_renderer.get(), nullptr);
+}
+
+void Painter::PaintOnCanvas(const Batcher& frame) {
+  if (_canvasSize != Screen::Size()) {
+    _canvas = MakeTexture(Screen::Size(), SDL_TEXTUREACCESS_TARGET);
+    _canvasSize = Screen::Size();
+  }
+  SDL_SetRenderTarget(_renderer.get(), _canvas.get());
+  Paint(frame);
+}

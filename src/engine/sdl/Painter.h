@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Batcher.h"
+#include "engine/sdl/Sdl.h"
+
+// Hands a frame's batches to a window's renderer, and keeps the atlas's pages there.
+class Painter {
+ public:
+  explicit Painter(SDL_Window& window);
+
+  Vec2Int OutputSize() const;
+  // The frame is stretched over the area if it was made for another size.
+  void Show(const Batcher& frame, const SDL_Rect& area);
+  Bitmap Capture(const Batcher& frame);
+
+ private:
+  Sdl::Owned<SDL_Texture> MakeTexture(Vec2Int size, SDL_TextureAccess access) const;
+  void UploadAtlas();
+  void Clear(Color color);
+  void Paint(const Batcher& frame);
+  void PaintOnCanvas(const Batcher& frame);
+
+  Sdl::Owned<SDL_Renderer> _renderer;
+  std::vector<Sdl::Owned<SDL_Texture>> _pages;
+  Sdl::Owned<SDL_Texture> _canvas;
+  Vec2Int _canvasSize{0};
+  bool _vsync = false;
+};
