@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "UiTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextField.h"
+
+namespace {
+
+using ControlsTest = UiTest;
+
+TEST_F(ControlsTest, ASliderFollowsTheFingerPastItsEndsAndReportsOnlyChanges) {
+  Object& object = AddBox(_canvas, {0, 0}, {400, 100});
+  auto& slider = object.Add<Slider>();
+  slider.knob = RectOf(AddBox(object, {0, 0}, {50, 50}));
+  std::vector<float> values;
+  slider.onValueChanged.Subscribe({}, [&](float value) { values.push_back(value); });
+
+  _finger.Down(At(-100, 0)).Move(At(100, 300)).Move(At(400, 0)).Move(At(500, 0)).Up();
+  slider.SetValueWithoutNotify(0.25f);
+  slider.SetInteractable(false);
+  _finger.Tap(At(0, 0));
+
+  EXPECT_THAT(values, testing::ElementsAre(0.25f, 0.75f, 1));
+  EXPECT_EQ(slider.knob->GetObject().Position(), Vec2(-100, 0));
+}
+
+TEST_F(ControlsTest, AScrollViewTakesADragFromItsButtonAndHidesWhatLeavesIt) {
+  Object& window = AddBox(_canvas, {0, 0}, {400, 400});
+  window.Add<RectMask>();
+  auto& view = window.Add<ScrollView>();
+  view.content = RectOf(AddBox(window, {0, 0}, {400, 1000}));
+  view.content->SetAnchors({0.5f, 1}, {0.5f, 1});
+  view.content->SetPivot({0.5f, 1});
+  auto& button = AddBox(view.content->GetObject(), {0, 0}, {400, 1000}).Add<Button>();
+  int clicks = 0;
+  button.onClick.Subscribe({}, [&] { ++clicks; });
+
+  _finger.Tap(At(0, 0)).Tap(At(0, -300));
+  EXPECT_EQ(clicks, 1);
+
+  _finger.Down(At(0, 0)).Move(At(0, 150));
+  EXPECT_FALSE(button.IsPressed());
+  EXPECT_FLOAT_EQ(view.VerticalNormalizedPosition(), 0.75f);
+  _finger.Up();
+  RunFor(2s);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(view.content->AnchoredPosition().y, 600) << "It glides on, and stops at the end.";
+}
+
+TEST_F(ControlsTest, ATextFieldTakesKeysOnlyWhileFocusedAndShowsTheEndOfALongText) {
+  Object& object = AddBox(_canvas, {0, 0}, {400, 100});
+  auto& field = object.Add<TextField>();
+  field.label = AddBox(object, {0, 0}, {400, 100}).Add<Text>();
+  const auto type = [&](std::string_view text) {
+    Input::QueueText(text);
+    RunFrames();
+  };
+
+  type("lost");
+  _finger.Tap(At(0, 0));
+  type("caf\u00e9");
+  Input::QueueKey(Key::Backspace);
+  RunFrames();
+  EXPECT_EQ(field.GetText(), "caf");
+
+  type(std::string(5000, 'x') + "end");
+  _finger.Tap(At(0, 500));
+  type("lost");
+  EXPECT_EQ(field.GetText().size(), 5006u);
+  EXPECT_THAT(field.label->GetText(), testing::EndsWith("xend"));
+  EXPECT_LE(field.label->TextSize().x, 400);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "UiTest.h"
+#include "engine/input/Pointers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+struct Piece : Component, IPointerClickHandler {
+  void OnPointerClick(const PointerEvent&) override { ++clicks; }
+  void Update() override { clicksAtUpdate = clicks; }
+
+  int clicks = 0;
+  int clicksAtUpdate = 0;
+};
+
+class HitTest : public UiTest {
+ protected:
+  HitTest() {
+    Pointers::SetWorldPicker([this](Vec2) { return &_piece.GetObject(); });
+    _button.onClick.Subscribe({}, [this] { ++_clicks; });
+  }
+
+  Piece& _piece = Object::Create("Piece").Add<Piece>();
+  Object& _panel = AddBox(_canvas, {0, 0}, {800, 800});
+  Button& _button = AddBox(_panel, {0, 0}, {200, 100}).Add<Button>();
+  int _clicks = 0;
+};
+
+TEST_F(HitTest, TheUiTakesATouchBeforeTheWorldAndBothBeforeTheUpdates) {
+  _finger.Down(At(90, 40));
+  EXPECT_TRUE(Pointers::IsTakenByUi(0));
+  _finger.Up();
+  EXPECT_EQ(_clicks, 1);
+  EXPECT_EQ(_piece.clicks, 0);
+
+  _finger.Tap(At(110, 40));
+  EXPECT_EQ(_clicks, 1);
+  EXPECT_EQ(_piece.clicksAtUpdate, 1);
+}
+
+TEST_F(HitTest, AClickNeedsTheSameTargetAtBothEnds) {
+  _finger.Down(At(0, 0)).Move(At(300, 0)).Up();
+  _finger.Down(At(300, 0)).Move(At(0, 0)).Up();
+  _finger.Down(At(0, 0));
+  EXPECT_TRUE(_button.IsPressed());
+  Input::CancelTouches();
+  RunFrames();
+  EXPECT_FALSE(_button.IsPressed());
+  EXPECT_EQ(_clicks + _piece.clicks, 0);
+
+  _finger.Down(At(0, 0)).Move(At(300, 0)).Move(At(20, 0)).Up();
+  EXPECT_EQ(_clicks, 1);
+}
+
+TEST_F(HitTest, AButtonThatGoesWhileItIsHeldClicksNothing) {
+  _finger.Down(At(0, 0));
+  _panel.Destroy();
+  RunFrames();
+  _finger.Up();
+  EXPECT_EQ(_clicks + _piece.clicks, 0);
+}
+
+TEST_F(HitTest, OnlyRaycastTargetsCoverAndAChildsTouchReachesItsButton) {
+  Image& cover = AddBox(_canvas, {0, 0}, {400, 400}).Add<Image>();
+  _finger.Tap(At(0, 0));
+  EXPECT_EQ(_clicks, 1);
+
+  cover.SetRaycastTarget(true);
+  _finger.Tap(At(0, 0));
+  EXPECT_EQ(_clicks, 1);
+
+  cover.GetObject().SetParent(_button.GetObject());
+  _finger.Tap(At(190, 190));
+  EXPECT_EQ(_clicks, 2);
+  EXPECT_EQ(_piece.clicks, 0);
+}
+
+TEST_F(HitTest, ALockedGroupSwallowsTouchesAndAnOpenOneLetsThemThrough) {
+  auto& group = _panel.Add<CanvasGroup>();
+  group.SetInteractable(false);
+  _finger.Tap(At(0, 0));
+  EXPECT_EQ(_clicks + _piece.clicks, 0);
+
+  group.SetBlocksRaycasts(false);
+  _finger.Tap(At(0, 0));
+  EXPECT_EQ(_piece.clicks, 1);
+}
+
+TEST_F(HitTest, CanvasesAreSortedByOrderWhereverTheyAreInTheTree) {
+  Object& inner = _canvas.AddChild("Inner");
+  auto& canvas = inner.Add<Canvas>(-1);
+  Object& cover = AddBox(inner, {0, 0}, {400, 400});
+  cover.Add<Button>();
+  EXPECT_EQ(Canvas::Pick(At(0, 0)), &_button.GetObject());
+  canvas.SetSortingOrder(1);
+  EXPECT_EQ(Canvas::Pick(At(0, 0)), &cover);
+  inner.SetActive(false);
+  EXPECT_EQ(Canvas::Pick(At(0, 0)), &_button.GetObject());
+}
+
+TEST_F(HitTest, TheTargetTurnsAndScalesWithItsParents) {
+  _panel.SetLocalRotation(90);
+  _panel.SetLocalScale(2);
+  EXPECT_TRUE(Pointers::IsOverUi(At(90, 190)));
+  EXPECT_FALSE(Pointers::IsOverUi(At(190, 90)));
+  _panel.SetLocalScale(0);
+  EXPECT_FALSE(Pointers::IsOverUi(At(400, 400)));
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "UiTest.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/SafeArea.h"
+
+namespace {
+
+using LayoutTest = UiTest;
+using Direction = LinearLayoutGroup::Direction;
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 0.01f);
+  EXPECT_NEAR(actual.y, expected.y, 0.01f);
+}
+
+TEST_F(LayoutTest, AnchoredRectanglesFollowTheScreen) {
+  RectTransform& panel = RectOf(_canvas.AddChild("Panel"));
+  panel.SetAnchors({0, 0}, {1, 1});
+  panel.SetSizeDelta({0, 0});
+  RectTransform& corner = RectOf(AddBox(panel.GetObject(), {-10, -20}, {100, 50}));
+  corner.SetAnchors({1, 1}, {1, 1});
+  corner.SetPivot({1, 1});
+
+  const std::pair<Vec2Int, Vec2> screens[] = {
+      {{540, 1170}, {1080, 2340}}, {{768, 1024}, {1440, 1920}}, {{540, 960}, {1080, 1920}}};
+  for (const auto& [pixels, units] : screens) {
+    Screen::SetDevice({.size = pixels});
+    RunFrames();
+    ExpectNear(panel.Size(), units);
+    ExpectNear(corner.CanvasRect().max, units / 2.0f - Vec2(10, 20));
+    ExpectNear(Canvas::CanvasToScreen(units / 2.0f), pixels);
+  }
+}
+
+TEST_F(LayoutTest, TheAnchoredPositionFollowsMovesAndSurvivesANewParent) {
+  Object& box = AddBox(_canvas, {0, 0}, {10, 10});
+  RectOf(box).SetAnchors({0, 0}, {0, 0});
+  box.SetLocalPosition({-500, -900});
+  ExpectNear(RectOf(box).AnchoredPosition(), {40, 60});
+
+  box.SetParent(AddBox(_canvas, {0, 0}, {200, 200}));
+  ExpectNear(box.Position(), {-60, -40});
+}
+
+TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndCloseTheGapOfAHiddenChild) {
+  Object& card = AddBox(_canvas, {0, 0}, {500, 0});
+  auto& column = card.Add<LinearLayoutGroup>(Direction::Column, 10);
+  column.SetPadding({.top = 30, .bottom = 10});
+  column.SetFitsContent(false, true);
+  Object& title = AddBox(card, {0, 0}, {100, 50});
+  Object& row = AddBox(card, {0, 0}, {0, 0});
+  row.Add<LinearLayoutGroup>(Direction::Row, 20).SetFitsContent(true, true);
+  Object& left = AddBox(row, {0, 0}, {100, 200});
+  Object& right = AddBox(row, {0, 0}, {60, 40});
+  AddBox(card, {0, 0}, {999, 999}).Add<IgnoreLayout>();
+  RunFrames();
+  ExpectNear(RectOf(card).Size(), {500, 300});
+  ExpectNear(title.Position(), {0, 95});
+  ExpectNear(right.Position(), {60, -40});
+
+  left.SetActive(false);
+  RunFrames();
+  ExpectNear(RectOf(card).Size(), {500, 140});
+  ExpectNear(right.Position(), {0, -40});
+  EXPECT_FALSE(column.Rebuild());
+}
+
+TEST_F(LayoutTest, TheSafeAreaAvoidsTheNotchAndKeepsItsMargin) {
+  Object& area = _canvas.AddChild("Safe");
+  area.Add<SafeArea>().SetBottomMargin(200);
+  Screen::SetDevice({.size = {540, 1170}, .topInset = 30, .bottomInset = 10});
+  RunFrames();
+  ExpectNear(RectOf(area).CanvasRect().min, {-540, -1170 + 20 + 200});
+  ExpectNear(RectOf(area).CanvasRect().max, {540, 1170 - 60});
+}
+
+}  // namespace
