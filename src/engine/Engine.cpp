@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 
 Engine::RunScope::RunScope() {
   if (FindPerRun<EngineOptions>()) throw std::logic_error("There is already an Engine.");
@@ -55,6 +56,7 @@ void Engine::Step(Seconds realDelta) {
   Wait::ResumeDue(Wait::Phase::Frame);
   world.DestroyDoomed();
   Scenes::AdvanceLoads();
+  Canvas::UpdateLayout();
   Settings::CommitFrame();
 }
 

@@ -1,5 +1,7 @@
 #include "content/theme/Basics.h"
 
+#include "platform/localization/Localization.h"
+
 namespace theme {
 namespace {
 
@@ -39,8 +41,7 @@ Widget<Image> Pill(Object& parent, Vec2 size, Color color) {
 }
 
 Widget<Text> Label(Object& parent, std::string key, const TextStyle& style) {
-  const auto label = Readout(parent, style, key);
-  return label;
+  return Readout(parent, style, Platform::Localize(key));
 }
 
 Widget<Text> Readout(Object& parent, const TextStyle& style, std::string_view text) {

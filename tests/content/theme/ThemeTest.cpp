@@ -1,5 +1,4 @@
 #include "content/theme/Theme.h"
-
 #include "engine/render/Drawing.h"
 #include "support/EngineTest.h"
 #include "support/Finger.h"

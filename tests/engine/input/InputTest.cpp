@@ -1,11 +1,9 @@
-#include "engine/input/Input.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "support/EngineTest.h"
 
 namespace {
-
 
 using testing::ElementsAre;
 
@@ -30,7 +28,8 @@ TEST_F(InputTest, TapsQuickerThanAFrameAreAllSeen) {
     Input::QueueTouchUp(1, {5, 5});
   }
   EXPECT_TRUE(Input::Touches().empty());
-  EXPECT_THAT(PhasesOf(1, 6), ElementsAre(TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended));
+  EXPECT_THAT(PhasesOf(1, 6),
+              ElementsAre(TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended));
 }
 
 TEST_F(InputTest, EachFingerAddsUpItsOwnMoves) {
@@ -63,7 +62,8 @@ TEST_F(InputTest, GoingToTheBackgroundCancelsTouchesAndIgnoresWhatIsLeftOfThem) 
 TEST_F(InputTest, AFingerThatComesDownTwiceEndsItsFirstTouch) {
   Input::QueueTouchDown(1, {5, 5});
   Input::QueueTouchDown(1, {90, 90});
-  EXPECT_THAT(PhasesOf(1, 4), ElementsAre(TouchPhase::Began, TouchPhase::Cancelled, TouchPhase::Began, TouchPhase::Stationary));
+  EXPECT_THAT(PhasesOf(1, 4), ElementsAre(TouchPhase::Began, TouchPhase::Cancelled, TouchPhase::Began,
+                                          TouchPhase::Stationary));
 }
 
 }  // namespace
