@@ -16,6 +16,12 @@ std::string LanguageCode() {
   return locales && locales->language ? locales->language : "";
 }
 
+std::string DataFolder(const std::string& application) {
+  const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", application.c_str()), SDL_free);
+  if (!path) throw std::runtime_error(std::string("Cannot find a data folder: ") + SDL_GetError());
+  return path.get();
+}
+
 void OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) throw std::runtime_error(SDL_GetError());
 }

@@ -12,6 +12,8 @@ namespace System {
 int MemoryMegabytes();
 // Of ISO 639 ("en"); empty when none is set.
 std::string LanguageCode();
+// The user's folder for that application's data, made if need be. Throws when there is none.
+std::string DataFolder(const std::string& application);
 // No shell sees the address. Throws when nothing can open it.
 void OpenUrl(const std::string& url);
 
