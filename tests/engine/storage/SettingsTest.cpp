@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "support/DiskTrouble.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// A second process that plays on a data folder until it is killed.
+class OtherGame {
+ public:
+  // `play` never returns, and calls `report` to say how far it has come.
+  using Report = std::function<void(int)>;
+  OtherGame(const std::string& dataDir, const std::function<void(Engine&, const Report&)>& play) {
+    if (pipe(_pipe) != 0 || (_process = fork()) < 0) throw std::runtime_error("Cannot start a process.");
+    close(_pipe[_process == 0 ? 0 : 1]);
+    if (_process != 0) return;
+    [&]() noexcept {
+      Engine engine({.dataDir = dataDir});
+      play(engine, [this](int progress) { std::ignore = write(_pipe[1], &progress, sizeof progress); });
+      _exit(1);
+    }();
+  }
+
+  ~OtherGame() {
+    kill(_process, SIGKILL);
+    waitpid(_process, nullptr, 0);
+    close(_pipe[0]);
+  }
+
+  int NextReport() const {
+    int progress = 0;
+    if (read(_pipe[0], &progress, sizeof progress) <= 0) throw std::runtime_error("The other game ended.");
+    return progress;
+  }
+
+ private:
+  int _pipe[2]{};
+  pid_t _process = -1;
+};
+
+class SettingsTest : public EngineTest {
+ protected:
+  // Leaves the folder as a crash does, with the write-ahead log beside the database.
+  void CrashAfter(const std::function<void(Engine&)>& action) {
+    _engine.reset();
+    OtherGame(_dataDir.Path(), [&](Engine& engine, const auto& report) {
+      action(engine);
+      report(0);
+      pause();
+    }).NextReport();
+  }
+
+  void CrashAtLevel(int level) {
+    CrashAfter([&](Engine& engine) {
+      Settings::SetInt("level", level);
+      engine.Step(_frameTime);
+    });
+  }
+
+  void QuitAtLevel(int level) {
+    Relaunch();
+    Settings::SetInt("level", level);
+    _engine.reset();
+  }
+
+  // Launches in the trouble, plays on, and expects it all to be saved once the trouble is over.
+  template <class Trouble, class... Args>
+  void ExpectToPlayThrough(int savedLevel, Args... args) {
+    _log.clear();
+    {
+      const Trouble trouble(args...);
+      Relaunch();
+      EXPECT_EQ(Settings::GetInt("level"), savedLevel);
+      Settings::SetInt("level", savedLevel + 1);
+      RunFor(3s);
+      EXPECT_EQ(Settings::GetInt("level"), savedLevel + 1);
+      EXPECT_EQ(Logged("Cannot save to " + _dataDir.PathOf("settings.db")), 1);
+    }
+    RunFor(2s);
+    EXPECT_EQ(Logged("works again"), 1);
+    Relaunch();
+    EXPECT_EQ(Settings::GetInt("level"), savedLevel + 1);
+  }
+};
+
+TEST_F(SettingsTest, ValuesKeepTheirKindAcrossLaunches) {
+  const std::string awkward("'); DROP TABLE settings; --\0\xff", 29);
+  Settings::SetInt("number", -7);
+  Settings::SetString("digits", "42");
+  Settings::SetString("empty", "");
+  Settings::SetString(awkward, awkward);
+  Settings::SetInt("gone", 1);
+  RunFrames();
+  Settings::DeleteKey("gone");
+  Relaunch();
+
+  EXPECT_EQ(Settings::GetInt("number"), -7);
+  EXPECT_EQ(Settings::GetString("number", "fallback"), "fallback");
+  EXPECT_EQ(Settings::GetString("digits"), "42");
+  EXPECT_EQ(Settings::GetInt("digits", 5), 5);
+  EXPECT_EQ(Settings::GetString("empty", "fallback"), "");
+  EXPECT_EQ(Settings::GetString(awkward), awkward);
+  EXPECT_FALSE(Settings::HasKey("gone"));
+}
+
+TEST_F(SettingsTest, AKillLeavesEachFrameWholeOrAbsent) {
+  for (int round = 0; round < 20; ++round) {
+    _engine.reset();
+    int confirmed = 0;
+    {
+      const OtherGame game(_dataDir.Path(), [&](Engine& engine, const auto& report) {
+        while (true) {
+          Settings::SetInt("coins", Settings::GetInt("coins") - 300);
+          Settings::SetString("ballast", std::string(20000, 'a' + Settings::GetInt("tokens") % 26));
+          Settings::SetInt("tokens", Settings::GetInt("tokens") + 3);
+          engine.Step(_frameTime);
+          report(Settings::GetInt("tokens"));
+        }
+      });
+      confirmed = game.NextReport();
+      usleep(round * 97);
+    }
+    Relaunch();
+    ASSERT_GE(Settings::GetInt("tokens"), confirmed);
+    ASSERT_EQ(Settings::GetInt("coins"), -100 * Settings::GetInt("tokens"));
+  }
+}
+
+TEST_F(SettingsTest, GoingToTheBackgroundSavesWithoutAnotherFrame) {
+  CrashAfter([](Engine& engine) {
+    Settings::SetInt("before", 1);
+    engine.SetPaused(true);
+    Settings::SetInt("after", 1);
+  });
+  Relaunch();
+  EXPECT_TRUE(Settings::HasKey("before"));
+  EXPECT_FALSE(Settings::HasKey("after"));
+}
+
+TEST_F(SettingsTest, ASecondGameOnTheFolderIsRefused) {
+  _engine.reset();
+  {
+    const OtherGame first(_dataDir.Path(), [](Engine&, const auto& report) {
+      report(0);
+      pause();
+    });
+    first.NextReport();
+    EXPECT_THAT([&] { Relaunch(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already using " + _dataDir.Path())));
+  }
+  EXPECT_NO_THROW(Relaunch());
+}
+
+TEST_F(SettingsTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
+  QuitAtLevel(9);
+  const std::string garbled = _dataDir.Read("settings.db").substr(0, 4096) + std::string(8192, 'x');
+  for (const std::string& damaged : {std::string("This is no database."), garbled}) {
+    _engine.reset();
+    _dataDir.Write("settings.db", damaged);
+    Relaunch();
+    EXPECT_FALSE(Settings::HasKey("level"));
+    Settings::SetInt("level", 2);
+    Relaunch();
+    EXPECT_EQ(Settings::GetInt("level"), 2);
+  }
+  EXPECT_EQ(Logged("is damaged"), 2);
+  EXPECT_EQ(_dataDir.Read("settings.db.damaged"), "This is no database.");
+  EXPECT_TRUE(_dataDir.Read("settings.db.damaged-2") == garbled);
+}
+
+TEST_F(SettingsTest, ASaveThatCouldNotBeReadIsNotWrittenOver) {
+  QuitAtLevel(9);
+  {
+    const ReadOnlyFolder trouble(_dataDir.Path());
+    std::filesystem::permissions(_dataDir.PathOf("settings.db"), std::filesystem::perms::none);
+    Relaunch();
+    std::filesystem::permissions(_dataDir.PathOf("settings.db"), std::filesystem::perms::owner_read);
+  }
+  EXPECT_EQ(Logged("this run will not be saved"), 1);
+  Settings::SetInt("level", 1);
+  RunFor(2s);
+  Relaunch();
+  EXPECT_EQ(Settings::GetInt("level"), 9);
+}
+
+TEST_F(SettingsTest, AFullDiskLosesNothing) {
+  ExpectToPlayThrough<FullDisk>(0);
+  QuitAtLevel(10);
+  ExpectToPlayThrough<FullDisk>(10);
+  CrashAtLevel(20);
+  ExpectToPlayThrough<FullDisk>(20);
+}
+
+TEST_F(SettingsTest, AReadOnlyFolderLosesNothing) {
+  ExpectToPlayThrough<ReadOnlyFolder>(0, _dataDir.Path());
+  QuitAtLevel(10);
+  ExpectToPlayThrough<ReadOnlyFolder>(10, _dataDir.Path());
+  CrashAtLevel(20);
+  ExpectToPlayThrough<ReadOnlyFolder>(20, _dataDir.Path());
+}
+
+TEST(FilesTest, AFailedWriteLeavesTheOldContent) {
+  const TempDir folder;
+  const std::string path = folder.PathOf("new/folder/file");
+  EXPECT_EQ(Files::Read(path), std::nullopt);
+  Files::Write(path, "old");
+  Files::Append(path, "er");
+  {
+    const FullDisk trouble;
+    EXPECT_THAT([&] { Files::Write(path, "new"); }, ThrowsMessage<std::system_error>(HasSubstr(path)));
+    EXPECT_THROW(Files::Append(path, "new"), std::system_error);
+  }
+  EXPECT_EQ(Files::Read(path), "older");
+  Files::Remove(path);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.PathOf("new/folder")));
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include <cstdlib>
+
+#include "platform/desktop/DesktopServices.h"
+#include "platform/device/HeadlessDevice.h"
+#include "support/EngineTest.h"
+
+namespace Platform {
+namespace {
+
+using DeviceTest = EngineTest;
+
+TEST_F(DeviceTest, OpensOnlyWebAddresses) {
+  for (const char* url : {"", "https://", "file:///etc/passwd", "--help", "javascript:alert(1)",
+                          " https://a.example", "https://a.example\nrm", "https://a.example; rm x"}) {
+    EXPECT_FALSE(GetDevice().OpenLink(url)) << url;
+  }
+  EXPECT_TRUE(GetDevice().OpenLink("HTTPS://a.example/privacy?a=1&b=2"));
+  EXPECT_EQ(GetHeadlessDevice().links, std::vector<std::string>{"HTTPS://a.example/privacy?a=1&b=2"});
+}
+
+TEST_F(DeviceTest, TheDesktopNamesItsLanguageAndDoesWithoutAMotor) {
+  InstallDesktopDevice();
+  unsetenv("LANGUAGE");
+  for (const auto& [locale, name] :
+       {std::pair{"fr_CA.UTF-8", "French"}, {"xx_XX", "Unknown"}, {"C", "Unknown"}}) {
+    setenv("LANG", locale, 1);
+    EXPECT_EQ(GetDevice().Language(), name);
+  }
+  EXPECT_GT(GetDevice().MemoryMegabytes(), 0);
+  GetDevice().Vibrate(LIGHT_PULSE);
+  GetDevice().SetHapticsFocus(false);
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,47 @@
+#include "platform/ServicesTest.h"
+#include "platform/services/DocumentStore.h"
+
+namespace Platform {
+namespace {
+
+using nlohmann::json;
+using DocumentStoreTest = ServicesTest;
+
+DocumentStore& Store() { return PerRun<DocumentStore>(); }
+
+TEST_F(DocumentStoreTest, WritesMergeAndLast) {
+  const std::string id = "x'); DROP TABLE documents; --";
+  Await(Store().Merge("users", id, json::parse(R"({"name": "Ada", "best": {"level": 3, "time": 9}})")));
+  Await(Store().Merge("users", id, json::parse(R"({"coins": 5, "best": {"level": 4}})")));
+  EXPECT_THROW(Await(Store().Merge("users", id, json::array({1}))), ServiceError);
+  Relaunch();
+  EXPECT_EQ(Await(Store().Read("users", id)).fields,
+            json::parse(R"({"name": "Ada", "coins": 5, "best": {"level": 4, "time": 9}})"));
+  EXPECT_FALSE(Await(Store().Read("others", id)).exists);
+}
+
+TEST_F(DocumentStoreTest, QueriesFilterOrderAndLimit) {
+  const json documents =
+      json::parse(R"({"a": {"n": 3}, "b": {"n": 1.5}, "c": {"n": 2}, "d": {}, "e": {"n": "9"}})");
+  for (const auto& [id, fields] : documents.items()) Await(Store().Merge("scores", id, fields));
+  Await(Store().Merge("others", "z", documents["a"]));
+
+  using enum DocumentQuery::Comparison;
+  const std::pair<DocumentQuery, std::string> cases[] = {
+      {{}, "abcde"},
+      {{.filters = {{"n", Equal, 2}}}, "c"},
+      {{.filters = {{"n", NotEqual, 2}}}, "abe"},
+      {{.filters = {{"n", GreaterOrEqual, 2}}}, "ac"},
+      {{.filters = {{"n", Greater, 1}, {"n", Less, 3}}}, "bc"},
+      {{.orderBy = "n"}, "bcae"},
+      {{.filters = {{"n", LessOrEqual, 3}}, .orderBy = "n", .descending = true, .limit = 2}, "ac"}};
+  for (auto [query, expected] : cases) {
+    query.collection = "scores";
+    std::string ids;
+    for (const DocumentSnapshot& document : Await(Store().Query(query))) ids += document.id;
+    EXPECT_EQ(ids, expected);
+  }
+}
+
+}  // namespace
+}  // namespace Platform

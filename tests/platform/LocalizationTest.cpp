@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/PerRun.h"
+#include "platform/localization/Localization.h"
+#include "support/EngineTest.h"
+
+namespace Platform {
+namespace {
+
+using LocalizationTest = EngineTest;
+
+TEST_F(LocalizationTest, ASecondLocaleFallsBackOnEnglish) {
+  _dataDir.Write("strings/en/home.json", R"({"play": "Play"})");
+  _dataDir.Write("strings/en/pause.json", R"({"resume": "Resume"})");
+  _dataDir.Write("strings/de/all.json",
+                 R"({"locale.name": "German", "locale.font": "Serif", "play": "Spielen"})");
+  Localization localization(_dataDir.PathOf("strings"));
+  int changes = 0;
+  localization.onLocaleChanged.Subscribe({}, [&] { ++changes; });
+  EXPECT_EQ(localization.Text("play"), "Play");
+
+  localization.SelectLocale(1);
+  localization.SelectLocale(1);
+  EXPECT_THROW(localization.SelectLocale(2), std::out_of_range);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(localization.SelectedLocale().name, "German");
+  EXPECT_EQ(Await(localization.LoadFont()), "Serif");
+  EXPECT_EQ(Await(localization.LoadText("play")), "Spielen");
+  EXPECT_EQ(localization.Text("resume"), "Resume");
+  EXPECT_EQ(localization.Text("unheard.of"), "unheard.of");
+}
+
+TEST_F(LocalizationTest, ABrokenTableIsNamed) {
+  _dataDir.Write("strings/en/a.json", R"({"play": "Play"})");
+  for (const char* table : {"{", "[1]", R"({"count": 3})", R"({"play": "Again"})"}) {
+    _dataDir.Write("strings/en/b.json", table);
+    EXPECT_THAT([&] { Localization(_dataDir.PathOf("strings")); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("b.json")))
+        << table;
+  }
+}
+
+TEST_F(LocalizationTest, TheShippedTablesLoad) {
+  EXPECT_EQ(PerRun<Localization>().SelectedLocale().name, "English");
+}
+
+}  // namespace
+}  // namespace Platform

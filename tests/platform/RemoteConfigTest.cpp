@@ -1,0 +1,79 @@
+#include <cstdlib>
+
+#include "platform/ServicesTest.h"
+#include "platform/services/RemoteConfig.h"
+#include "support/LoopbackServer.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* URL_VARIABLE = "QUILLMORE_REMOTE_CONFIG_URL";
+
+class RemoteConfigTest : public ServicesTest {
+ protected:
+  RemoteConfigTest() { unsetenv(URL_VARIABLE); }
+  ~RemoteConfigTest() override { unsetenv(URL_VARIABLE); }
+
+  static RemoteConfig& Config() { return PerRun<RemoteConfig>(); }
+  void Publish(std::string_view text) { _dataDir.Write("services/remote_config.json", text); }
+
+  void FetchAndActivate() {
+    Await(Config().Fetch(0s));
+    Await(Config().Activate());
+  }
+};
+
+TEST_F(RemoteConfigTest, ValuesCountOnceActivatedAndOutlastAFailedFetch) {
+  const RemoteConfig::Values values{{"text", "a"}, {"number", "7"}, {"rules", R"({"on":true})"}};
+  Publish(R"({"text": "a", "number": 7, "rules": {"on": true}, "nothing": null})");
+  Await(Config().Fetch(0s));
+  EXPECT_EQ(Config().GetValue("text"), "");
+  EXPECT_TRUE(Await(Config().Activate()));
+  EXPECT_EQ(Config().AllValues(), values);
+
+  const std::string bottomless = "{\"a\":" + std::string(50000, '[') + std::string(50000, ']') + "}";
+  for (const std::string& broken : {std::string("{\"text\": "), std::string("[]"), bottomless}) {
+    Publish(broken);
+    Relaunch();
+    EXPECT_THROW(Await(Config().Fetch(0s)), ServiceError);
+    EXPECT_FALSE(Await(Config().Activate()));
+    EXPECT_EQ(Config().AllValues(), values);
+  }
+}
+
+TEST_F(RemoteConfigTest, OnlyTheMinimumIntervalHoldsAFetchBack) {
+  Publish(R"({"old": "1"})");
+  FetchAndActivate();
+  Publish(R"({"new": "2"})");
+  FetchAndActivate();
+  EXPECT_EQ(Config().GetValue("old"), "1");
+  Await(Config().SetOptions({.minimumFetchInterval = 0s}));
+  FetchAndActivate();
+  EXPECT_EQ(Config().AllValues(), (RemoteConfig::Values{{"new", "2"}}));
+}
+
+TEST_F(RemoteConfigTest, AnAddressTakesThePlaceOfTheFile) {
+  Publish(R"({"source": "file"})");
+  {
+    const LoopbackServer server({.body = R"({"source": "server"})"});
+    setenv(URL_VARIABLE, server.Url("/config?key=secret").c_str(), 1);
+    FetchAndActivate();
+  }
+  Relaunch();
+  EXPECT_THROW(Await(Config().Fetch(0s)), ServiceError);
+  EXPECT_EQ(Config().GetValue("source"), "server");
+  EXPECT_EQ(Logged("Cannot fetch"), 1);
+  EXPECT_EQ(Logged("secret"), 0);
+}
+
+TEST_F(RemoteConfigTest, AHangingFetchTimesOut) {
+  Publish("{}");
+  SetOutage<RemoteConfig>(Outage::Hanging);
+  const Task<> fetch = Config().Fetch(0s);
+  RunFor(59s);
+  EXPECT_FALSE(fetch.IsDone());
+  EXPECT_THROW(Await(fetch, 2s), ServiceError);
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,83 @@
+#include <filesystem>
+
+#include "platform/ServicesTest.h"
+#include "platform/desktop/ReportFile.h"
+#include "platform/services/Attribution.h"
+#include "platform/services/CostAttribution.h"
+#include "platform/services/PushMessaging.h"
+#include "platform/services/Social.h"
+#include "support/DiskTrouble.h"
+
+namespace Platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ReportsTest = ServicesTest;
+
+TEST_F(ReportsTest, AnalyticsKeepsTheOrderAndKindsOfParameters) {
+  Analytics& analytics = PerRun<Analytics>();
+  analytics.LogEvent("too_early", {});
+  analytics.SetCollectionEnabled(true);
+  analytics.LogEvent("level_end", {{"z", "1\n"}, {"a", 2}, {"m", 0.5}});
+  analytics.LogEvent("bare", {});
+  EXPECT_EQ(_dataDir.Read("services/analytics.jsonl"),
+            R"({"event":"level_end","params":{"z":"1\n","a":2,"m":0.5}})"
+            "\n"
+            R"({"event":"bare","params":{}})"
+            "\n");
+}
+
+TEST_F(ReportsTest, AFileIsCappedAndSurvivesAFullDisk) {
+  ReportFile file("big.jsonl");
+  for (int line = 0; line < 10; ++line)
+    file.Write("big", {{"text", std::string(ReportFile::MAX_BYTES / 4, 'x')}});
+  {
+    const FullDisk trouble;
+    file.Write("lost");
+    file.Write("lost");
+  }
+  file.Write("last");
+  EXPECT_EQ(Logged("Reports are being dropped"), 1);
+  EXPECT_LE(_dataDir.Read("services/big.jsonl").size(), ReportFile::MAX_BYTES);
+  EXPECT_TRUE(_dataDir.Read("services/big.jsonl").ends_with("}}\n{\"event\":\"last\",\"params\":{}}\n"));
+}
+
+TEST_F(ReportsTest, ConversionDataIsDeliveredOnlyWhenItIsSound) {
+  std::vector<std::string> heard;
+  Attribution& attribution = PerRun<Attribution>();
+  attribution.onConversionData.Subscribe({}, [&](const std::string& text) { heard.push_back(text); });
+  attribution.onConversionDataFailed.Subscribe({}, [&](const std::string&) { heard.push_back("failed"); });
+  for (const char* text : {static_cast<const char*>(nullptr), "[1]", R"({"campaign": "spring"})"}) {
+    if (text) _dataDir.Write("services/conversion_data.json", text);
+    attribution.Start();
+    RunFrames();
+  }
+  EXPECT_THAT(heard, ElementsAre("failed", "failed", R"({"campaign": "spring"})"));
+}
+
+TEST_F(ReportsTest, NoKeyOrTokenReachesTheLogOrAFile) {
+  std::string pushToken;
+  _dataDir.Write("services/install_referrer.txt", "source=poster\n");
+  PerRun<Attribution>().SetDebug(true);
+  PerRun<Attribution>().Init("SECRET", "app");
+  PerRun<Attribution>().Start();
+  PerRun<Attribution>().LogAdRevenue({.currency = "USD", .revenue = 0.25}, {{"ad_type", "banner"}});
+  PerRun<CostAttribution>().StartTracking();
+  PerRun<PushMessaging>().onTokenReceived.Subscribe({}, [&](const std::string& token) { pushToken = token; });
+  PerRun<PushMessaging>().Register();
+  Await(PerRun<Social>().Init({.appId = "app", .clientToken = "SECRET"}));
+  PerRun<Social>().ActivateApp();
+
+  std::string written = testing::PrintToString(_log);
+  for (const auto& file : std::filesystem::directory_iterator(_dataDir.PathOf("services"))) {
+    written += _dataDir.Read("services/" + file.path().filename().string());
+  }
+  for (const char* report : {R"("revenue":0.25,"ad_type":"banner")", R"(:"source=poster")", "activate_app"}) {
+    EXPECT_THAT(written, HasSubstr(report));
+  }
+  EXPECT_THAT(written, Not(AnyOf(HasSubstr("SECRET"), HasSubstr(pushToken))));
+}
+
+}  // namespace
+}  // namespace Platform

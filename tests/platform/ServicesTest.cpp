@@ -1,0 +1,80 @@
+#include "platform/ServicesTest.h"
+
+#include "platform/services/Authentication.h"
+#include "platform/services/Backend.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/PushMessaging.h"
+#include "platform/services/StoreReview.h"
+
+namespace Platform {
+namespace {
+
+TEST_F(ServicesTest, AnOutageFailsOrHoldsBackOneService) {
+  SetOutage<Backend>(Outage::Failing);
+  SetOutage<Authentication>(Outage::Hanging);
+  const auto check = PerRun<Backend>().CheckAndFixDependencies();
+  const auto signIn = PerRun<Authentication>().SignInAnonymously();
+  EXPECT_FALSE(check.IsDone());
+  RunFor(5s);
+  EXPECT_EQ(check.Result(), DependencyStatus::UnavailableMissing);
+  EXPECT_FALSE(signIn.IsDone());
+  SetOutage<Authentication>(Outage::Failing);
+  EXPECT_THROW(Await(signIn), ServiceError);
+}
+
+TEST_F(ServicesTest, AReplacedServiceCancelsWhatItOwed) {
+  const auto signIn = PerRun<Authentication>().SignInAnonymously();
+  InstallDesktopServices();
+  EXPECT_THROW(Await(signIn), Cancelled);
+}
+
+TEST_F(ServicesTest, TheAnonymousUserLasts) {
+  EXPECT_FALSE(PerRun<Authentication>().CurrentUser());
+  const std::string id = Await(PerRun<Authentication>().SignInAnonymously()).user.value().id;
+  Relaunch();
+  EXPECT_EQ(Await(PerRun<Authentication>().SignInAnonymously()).user.value().id, id);
+}
+
+TEST_F(ServicesTest, AWaitingMessageIsDeliveredOnce) {
+  std::string senders;
+  _dataDir.Write("services/push_messages.json", R"([{"from": "a", "body": "Hello"}, {"from": "b"}])");
+  PerRun<PushMessaging>().onMessageReceived.Subscribe(
+      {}, [&](const PushMessage& message) { senders += message.from; });
+  PerRun<PushMessaging>().Register();
+  PerRun<PushMessaging>().Register();
+  RunFrames();
+  EXPECT_EQ(senders, "ab");
+}
+
+TEST_F(ServicesTest, AReviewTicketIsGoodOnce) {
+  StoreReview& review = PerRun<StoreReview>();
+  const ReviewTicket ticket = Await(review.Request()).ticket.value();
+  EXPECT_EQ(Await(review.Launch(ticket)), ReviewError::NoError);
+  EXPECT_EQ(Await(review.Launch(ticket)), ReviewError::ErrorLaunchingFlow);
+}
+
+TEST_F(ServicesTest, NotificationsOutlastTheRunAndFallDue) {
+  const auto center = []() -> NotificationCenter& { return PerRun<NotificationCenter>(); };
+  center().RegisterChannel({.id = "game"});
+  center().Schedule({.id = 1, .channel = "game", .title = "Soon", .fireTime = Time::WallClock() + 5s});
+  center().Schedule({.id = 2, .channel = "game", .title = "Later", .fireTime = Time::WallClock() + 1h});
+  center().Schedule({.id = 3, .channel = "unheard of", .fireTime = Time::WallClock() + 1h});
+  RunFrames();
+  EXPECT_THAT(_dataDir.Read("services/notifications.json"), testing::HasSubstr("Later"));
+
+  Relaunch();
+  std::string received;
+  center().onNotificationReceived.Subscribe({}, [&](const LocalNotification& due) { received += due.title; });
+  RunFor(10s);
+  EXPECT_EQ(received, "Soon");
+  EXPECT_EQ(center().StatusOf(2), NotificationStatus::Scheduled);
+  EXPECT_EQ(center().StatusOf(3), NotificationStatus::Unknown);
+  center().CancelAllScheduled();
+
+  Relaunch();
+  EXPECT_EQ(center().StatusOf(1), NotificationStatus::Delivered);
+  EXPECT_EQ(center().StatusOf(2), NotificationStatus::Unknown);
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <string>
+
+// While this lives, the process cannot write to any file.
+class FullDisk {
+ public:
+  FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  ~FullDisk();
+
+ private:
+  rlimit _limit{};
+};
+
+// While this lives, the folder and all it holds are read-only, for root too.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::string path);
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ~ReadOnlyFolder();
+
+ private:
+  std::string _path;
+};
