@@ -5,7 +5,7 @@ namespace {
 
 // A face stands on a darker lip, so its middle lies above that of its rectangle.
 constexpr float LIP = 14;
-constexpr float CAPTION_SIZE = 64;
+constexpr float CAPTION_SIZE = 68;
 constexpr float CAPTION_MARGIN = 36;
 constexpr float ICON_ROOM = 150;
 constexpr float PRICE_WIDTH = 250;

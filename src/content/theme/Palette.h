@@ -38,19 +38,22 @@ constexpr Color WELL = Color::Rgb(0x0d0b2e, 0.45f);
 
 // A text that overflows its box shrinks.
 constexpr TextStyle Plain(float size, Color color = Color::WHITE) {
-  return {.size = size, .minSize = size / 2, .color = color};
+  return {.size = size, .minSize = size / 2, .color = color, .weight = 0.016f};
 }
 
 constexpr TextStyle Outlined(float size, Color color = Color::WHITE, Color outline = INK) {
   TextStyle style = Plain(size, color);
-  style.outline = 0.075f;
+  style.weight = 0.022f;
+  style.outline = 0.065f;
   style.shadow = 0.07f;
   style.outlineColor = style.shadowColor = outline;
   return style;
 }
 
+// For running text, which reads better in lighter type.
 constexpr TextStyle Wrapped(TextStyle style) {
   style.wrap = true;
+  style.weight = 0;
   return style;
 }
 

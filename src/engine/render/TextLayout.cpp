@@ -74,7 +74,7 @@ void TextLayout::AppendLetter(char32_t letter) {
   const char32_t previous = _items.empty() ? 0 : _items.back().letter;
   _items.push_back({.letter = letter,
                     .kerning = previous > U' ' && letter > U' ' ? _style.font.Kerning(previous, letter) : 0,
-                    .advance = _style.font.Advance(letter)});
+                    .advance = _style.font.Advance(letter) + _style.weight});
 }
 
 void TextLayout::Shrink(Vec2 box) {
@@ -129,10 +129,10 @@ bool TextLayout::IsAt(int index, char32_t letter) const {
 
 void TextLayout::Draw(Batcher& batcher, const Rect& rect, Color tint) const {
   if (_lines.empty() || tint.a <= 0) return;
-  const float outline = _style.outline;
+  const float outline = _style.weight + _style.outline;
   if (_style.shadow != 0) DrawCoat(batcher, rect, {_style.shadowColor * tint, outline, _style.shadow});
-  if (outline > 0) DrawCoat(batcher, rect, {_style.outlineColor * tint, outline});
-  DrawCoat(batcher, rect, {.color = _style.color * tint, .spriteAlpha = tint.a});
+  if (_style.outline > 0) DrawCoat(batcher, rect, {_style.outlineColor * tint, outline});
+  DrawCoat(batcher, rect, {.color = _style.color * tint, .outline = _style.weight, .spriteAlpha = tint.a});
 }
 
 // Capitals are centred in their line, which is what looks level on a button.

@@ -22,6 +22,8 @@ struct TextStyle {
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   bool wrap = false;
   float lineSpacing = 1;
+  // Ems added all round each letter, for type that is heavier than the font comes.
+  float weight = 0;
   // The outline's width and the shadow's drop are in ems, so they shrink with the text.
   float outline = 0;
   Color outlineColor = Color::BLACK;

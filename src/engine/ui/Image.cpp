@@ -40,11 +40,19 @@ void Image::Draw(Batcher& batcher, const Rect& rect, Color tint) {
   } else if (_look.fit == Fit::Tile) {
     DrawTiles(batcher, _look.sprite, filled, color);
   } else if (_look.sprite.IsSliced()) {
-    batcher.DrawSliced(_look.sprite, filled, color, _look.borderScale);
+    DrawSliced(batcher, rect, color);
   } else {
     const Rect whole = _look.fit == Fit::KeepAspect ? FitInside(rect, _look.sprite.Size()) : rect;
     batcher.DrawSprite(_look.sprite, whole, color, LeftPart(Batcher::WHOLE, _look.fillAmount));
   }
+}
+
+// A bar that is nearly empty keeps its round ends.
+void Image::DrawSliced(Batcher& batcher, const Rect& rect, Color color) const {
+  const SliceBorders borders = _look.sprite.Borders();
+  const float least = InverseLerp(0, rect.Size().x, (borders.left + borders.right) * _look.borderScale);
+  batcher.DrawSliced(_look.sprite, LeftPart(rect, std::max(_look.fillAmount, least)), color,
+                     _look.borderScale);
 }
 
 void Image::CopyStateFrom(const Component& original) {

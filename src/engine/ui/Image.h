@@ -41,5 +41,7 @@ class Image : public Graphic {
     std::optional<Color> bottomColor;
   };
 
+  void DrawSliced(Batcher& batcher, const Rect& rect, Color color) const;
+
   Look _look;
 };
