@@ -10,6 +10,7 @@
 #include "engine/core/Workers.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
+#include "engine/physics/WorldPicking.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
@@ -27,6 +28,7 @@ Engine::Engine(EngineOptions options) {
   if (options.wallClock) Time::SetWallClock(*options.wallClock);
   PerRun<EngineOptions>() = std::move(options);
   Settings::Open(Options().dataDir);
+  EnableWorldPicking();
 }
 
 Engine::~Engine() {

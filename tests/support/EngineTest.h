@@ -9,11 +9,11 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Task.h"
+#include "support/LogWatch.h"
 #include "support/TempDir.h"
 
-// A run of the engine on a virtual clock, with an empty data folder. A test fails if an exception reaches the
-// log and it did not take it with TakeFailures.
-class EngineTest : public testing::Test {
+// A run of the engine on a virtual clock, with an empty data folder.
+class EngineTest : public testing::Test, protected LogWatch {
  protected:
   EngineTest();
   ~EngineTest() override;
@@ -33,16 +33,7 @@ class EngineTest : public testing::Test {
     return task.Result();
   }
 
-  // How many lines of the log contain the text.
-  int Logged(std::string_view text) const;
-  // The exceptions that reached the log since the last call.
-  std::vector<std::string> TakeFailures();
-
   TempDir _dataDir;
   Seconds _frameTime{1 / 60.0f};
-  std::vector<std::string> _log;
   std::optional<Engine> _engine;
-
- private:
-  std::vector<std::string> _failures;
 };
