@@ -43,6 +43,9 @@ class Device {
   // Losing the focus ends the effect that is playing. Later ones still play.
   virtual void SetHapticsFocus(bool focused) = 0;
 
+  // Tells a system that times launches that the first screen is up. A desktop does not ask.
+  virtual void ReportFullyDrawn() {}
+
   virtual void ShowToast(const std::string& message) = 0;
   // Opens an http(s) address in the browser. Anything else is refused, logged and gives false.
   bool OpenLink(const std::string& url);

@@ -17,6 +17,7 @@ class HeadlessDevice : public Device {
   void Vibrate(const HapticEffect& effect) override { vibrations.push_back(effect); }
   void SetHapticsFocus(bool focused) override { hasHapticsFocus = focused; }
 
+  void ReportFullyDrawn() override { isFullyDrawn = true; }
   void ShowToast(const std::string& message) override { toasts.push_back(message); }
 
   int memoryMegabytes = 8192;
@@ -26,6 +27,7 @@ class HeadlessDevice : public Device {
 
   std::vector<HapticEffect> vibrations;
   bool hasHapticsFocus = true;
+  bool isFullyDrawn = false;
   std::vector<std::string> toasts;
   std::vector<std::string> links;
 

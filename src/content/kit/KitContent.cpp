@@ -1,0 +1,9 @@
+#include "content/kit/KitContent.h"
+
+#include "engine/assets/Catalogue.h"
+#include "foundation/transition/Transitioner.h"
+
+void RegisterKit() {
+  Catalogue::AddScene("LoadingScene", BuildLoadingScene);
+  Catalogue::AddTemplate(DUZ::Transitioner::Transitioner::ADDRESS, BuildKitTransitioner);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "services/data_management/ISaveHandler.h"
+
+namespace Game::Modules::DataManagement {
+
+// Keeps each record in a file of the data folder: a fresh initialisation vector, then its JSON under AES-128.
+// A file that cannot be read loads as nothing stored. A failed save throws and leaves the old file.
+class EncryptedSaveService : public ISaveHandler {
+ public:
+  // Throws unless the key has 16 bytes.
+  explicit EncryptedSaveService(std::string_view secretKey);
+
+  // Throws for a key that is not a plain file name, and so does every operation.
+  static std::string PathOf(const std::string& key);
+
+  void ClearSave(const std::string& key) override;
+  bool HasSave(const std::string& key) const override;
+
+ private:
+  bool Store(const RecordType& type, const void* data, const std::string& key) override;
+  std::shared_ptr<void> Load(const RecordType& type, const std::string& key) const override;
+  std::string Decrypt(std::string_view content) const;
+
+  std::string _secretKey;
+};
+
+}  // namespace Game::Modules::DataManagement
