@@ -1,9 +1,13 @@
 #include "content/Content.h"
 
+#include "content/kit/KitContent.h"
 #include "content/theme/Palette.h"
 #include "engine/scene/Scenes.h"
 
-void RegisterContent() { theme::RegisterInlineSprites(); }
+void RegisterContent() {
+  theme::RegisterInlineSprites();
+  RegisterKit();
+}
 
 void LaunchGame() {
   RegisterContent();

@@ -1,6 +1,5 @@
-#include "foundation/audio/AudioManager.h"
-
 #include "engine/storage/Settings.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/audio/AudioToggleButton.h"
 #include "platform/device/HeadlessDevice.h"
 #include "support/EngineTest.h"

@@ -1,7 +1,6 @@
-#include "foundation/patterns/EventManager.h"
-
 #include <gmock/gmock.h>
 
+#include "foundation/patterns/EventManager.h"
 #include "support/EngineTest.h"
 
 namespace Game {

@@ -60,7 +60,8 @@ TEST_F(LoaderTest, APreloadedSceneIsHeldBackAndIsNotLoadedTwice) {
   EXPECT_EQ(progress.front(), 0);
   EXPECT_EQ(progress.back(), 1);
   EXPECT_NE(Scenes::Active().Name(), "Garden");
-  EXPECT_THAT([&] { Await(loader.PreloadAsync()); }, ThrowsMessage<std::logic_error>("Already loading/loaded."));
+  EXPECT_THAT([&] { Await(loader.PreloadAsync()); },
+              ThrowsMessage<std::logic_error>("Already loading/loaded."));
 
   Await(loader.DisposeAsync());
   progress.clear();

@@ -1,6 +1,5 @@
-#include "foundation/patterns/MonoSingleton.h"
-
 #include "engine/assets/Catalogue.h"
+#include "foundation/patterns/MonoSingleton.h"
 #include "support/EngineTest.h"
 
 namespace Game {

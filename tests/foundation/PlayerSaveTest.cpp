@@ -1,7 +1,6 @@
-#include "foundation/save/PlayerSave.h"
-
 #include "engine/storage/Settings.h"
 #include "foundation/json/Json.h"
+#include "foundation/save/PlayerSave.h"
 #include "foundation/save/SettingsSaveHandler.h"
 #include "support/EngineTest.h"
 

@@ -16,7 +16,9 @@ class ObjectSpawnerTest : public EngineTest {
  protected:
   ObjectSpawnerTest() { Catalogue::AddTemplate("Tile", BuildNothing); }
 
-  Handle<PoolObject> Rent(EPool kind = EPool::Temporary) { return ObjectSpawner::Rent("Tile", kind, *_board); }
+  Handle<PoolObject> Rent(EPool kind = EPool::Temporary) {
+    return ObjectSpawner::Rent("Tile", kind, *_board);
+  }
   static Object* Root() { return PerRun<World>().Kept().FindChild("Game Object Spawner"); }
 
   Handle<Object> _board = Object::Create("Board");
@@ -40,8 +42,9 @@ TEST_F(ObjectSpawnerTest, OnlyTheFirstLoadOfATemplateWaits) {
 TEST_F(ObjectSpawnerTest, AFailedOrCancelledRentCanBeTriedAgain) {
   EXPECT_THROW(Await(ObjectSpawner::GetAsync("Late", EPool::Temporary)), std::runtime_error);
   Catalogue::AddTemplate("Late", BuildNothing);
-  EXPECT_THROW(Await(ObjectSpawner::GetAsync("Late", EPool::Temporary, CancellationToken::AlreadyCancelled())),
-               Cancelled);
+  EXPECT_THROW(
+      Await(ObjectSpawner::GetAsync("Late", EPool::Temporary, CancellationToken::AlreadyCancelled())),
+      Cancelled);
   EXPECT_TRUE(Await(ObjectSpawner::GetAsync("Late", EPool::Temporary)));
 }
 

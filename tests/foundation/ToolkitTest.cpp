@@ -25,7 +25,8 @@ constexpr const char* TEXT = "Змея, 蛇 and a full stop.";
 
 std::string FromHex(const std::string& hex) {
   std::string bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), {}, 16));
+  for (std::size_t i = 0; i < hex.size(); i += 2)
+    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), {}, 16));
   return bytes;
 }
 
@@ -42,7 +43,8 @@ TEST(ToolkitTest, DigestsMatchThePublishedVectors) {
 TEST(ToolkitTest, KeyedDigestsMatchThePublishedVectors) {
   const char* data = "what do ya want for nothing?";
   EXPECT_EQ(HMacService::HMac(HMacType::HMAC_MD5, "Jefe", data), "750c783e6ab0b503eaa86e310a5db738");
-  EXPECT_EQ(HMacService::HMac("Jefe", data), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  EXPECT_EQ(HMacService::HMac("Jefe", data),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
   EXPECT_EQ(HMacService::HMac(HMacType::HMAC_SHA_512, "Jefe", data),
             "164b7a7bfcf819e2e395fbe73b56e0a387bd64222e831fd610270cd7ea250554"
             "9758bf75c05a994a6d034f65f8f0e6fdcaeab1a34d4a6b4b636e070a38bce737");
@@ -53,7 +55,8 @@ TEST(ToolkitTest, AesMatchesThePublishedVectors) {
   const std::string iv = FromHex("000102030405060708090a0b0c0d0e0f");
   const std::string plain = FromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
   const std::pair<const char*, const char*> vectors[] = {
-      {"2b7e151628aed2a6abf7158809cf4f3c", "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"},
+      {"2b7e151628aed2a6abf7158809cf4f3c",
+       "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"},
       {"8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b",
        "4f021db243bc633d7178183a9fa071e8b4d9ada9ad7dedf4e5e738763f69145a"},
       {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
@@ -68,7 +71,8 @@ TEST(ToolkitTest, AesMatchesThePublishedVectors) {
 
 // RFC 4648.
 TEST(ToolkitTest, Base64MatchesThePublishedVectorsAndRefusesAnythingElse) {
-  for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+  for (const auto& [bytes, text] :
+       {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
     EXPECT_EQ(ToBase64(bytes), text);
     EXPECT_EQ(FromBase64(text), bytes);
   }
@@ -87,7 +91,8 @@ TEST(ToolkitTest, TheCipherRefusesBadKeysAndTexts) {
 }
 
 TEST(ToolkitTest, TheCheckedCipherNoticesAnotherDigest) {
-  const auto cipher = EncryptionService::CreateEncryptAlgorithm(EncryptionType::AES_CBC_SHA_256, SECRET, SALT);
+  const auto cipher =
+      EncryptionService::CreateEncryptAlgorithm(EncryptionType::AES_CBC_SHA_256, SECRET, SALT);
   const std::string digest = HashService::Hash(TEXT);
   const std::string body = EncryptionService::Encrypt(SECRET, SALT, TEXT);
   EXPECT_EQ(cipher->Encrypt(TEXT), digest + "." + body);
@@ -110,8 +115,8 @@ TEST(ToolkitTest, GZipAgreesWithTheGzipProgram) {
 TEST(ToolkitTest, UnpackingFailsOnBadStreamsAndPastItsLimit) {
   EXPECT_EQ(Compressor::Decompress(""), std::nullopt);
   const std::string packed = FromBase64(CompressService::Compress(TEXT));
-  for (const std::string& bad : {std::string("not Base64!"), ToBase64("not gzip"),
-                                 ToBase64(packed.substr(0, packed.size() - 1))}) {
+  for (const std::string& bad :
+       {std::string("not Base64!"), ToBase64("not gzip"), ToBase64(packed.substr(0, packed.size() - 1))}) {
     EXPECT_THROW(Compressor::Decompress(bad), ToolkitError) << bad;
   }
   const std::string largest(16 << 20, 'a');

@@ -1,6 +1,5 @@
-#include "services/scene/SceneLoader.h"
-
 #include "engine/assets/Catalogue.h"
+#include "services/scene/SceneLoader.h"
 #include "support/EngineTest.h"
 
 namespace Game::Modules::Scene {

@@ -21,7 +21,8 @@ Task<> SimpleTransitioner::Out(Seconds fadeOutDuration) {
 
 Tween SimpleTransitioner::Fade(float from, float to, Seconds duration) {
   const auto apply = [group = _canvasGroup](float alpha) { group->SetAlpha(alpha); };
-  return Motion::Value(from, to, duration, Ease::InOutSine, apply).Play(WhileAlive(), {.group = _fade.Renew()});
+  return Motion::Value(from, to, duration, Ease::InOutSine, apply)
+      .Play(WhileAlive(), {.group = _fade.Renew()});
 }
 
 void SimpleTransitioner::SetBlocking(bool blocking) {

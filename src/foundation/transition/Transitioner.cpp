@@ -26,7 +26,8 @@ Task<> Transitioner::Out(Seconds time) {
 }
 
 Task<> Transitioner::Create() {
-  const Handle<Object> instance = co_await Loader::AssetLoader::InstantiateObj(ADDRESS, &PerRun<World>().Kept());
+  const Handle<Object> instance =
+      co_await Loader::AssetLoader::InstantiateObj(ADDRESS, &PerRun<World>().Kept());
   if (!instance || !instance->Find<ITransitioner>()) {
     if (instance) instance->Destroy();
     throw std::runtime_error("The transition overlay is missing or has no transitioner.");

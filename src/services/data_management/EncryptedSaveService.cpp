@@ -50,7 +50,8 @@ std::shared_ptr<void> EncryptedSaveService::Load(const RecordType& type, const s
 }
 
 std::string EncryptedSaveService::Decrypt(std::string_view content) const {
-  return AesCbc::Decrypt(_secretKey, content.substr(0, AesCbc::BLOCK_SIZE), content.substr(AesCbc::BLOCK_SIZE));
+  return AesCbc::Decrypt(_secretKey, content.substr(0, AesCbc::BLOCK_SIZE),
+                         content.substr(AesCbc::BLOCK_SIZE));
 }
 
 }  // namespace Game::Modules::DataManagement
