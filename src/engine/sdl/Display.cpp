@@ -2,8 +2,6 @@
 
 #include <glm/common.hpp>
 
-#include <stdexcept>
-
 #include "engine/assets/AssetFiles.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Svg.h"
@@ -19,36 +17,27 @@ constexpr float PORTRAIT_ASPECT = 9 / 18.0f;
 // A wider window gets bars at its sides.
 constexpr float MAX_ASPECT = 3 / 4.0f;
 
-// Keeps SDL's video open. A driver named in the environment always wins.
+// Left to itself, SDL quietly draws to nowhere when it reaches no display.
+const char* DriversFor(Display::Kind kind) {
+  if (kind == Display::Kind::Offscreen) return "offscreen";
+  return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
+// Keeps SDL's video open. What the environment says wins over these hints.
 class Video {
  public:
   explicit Video(Display::Kind kind) {
-    const bool needsScreen = kind == Display::Kind::Window && !SDL_getenv("SDL_VIDEODRIVER");
-    if (needsScreen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) ThrowNoDisplay();
-    SetHints(kind);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Sdl::Fail("open the display");
-    // When it reaches no display, SDL quietly draws to nowhere.
-    if (needsScreen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) ThrowNoDisplay();
-  }
-  Video(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
- private:
-  [[noreturn]] static void ThrowNoDisplay() {
-    throw std::runtime_error("There is no display to open a window on.");
-  }
-
-  static void SetHints(Display::Kind kind) {
-    if (kind == Display::Kind::Offscreen) {
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-      // Nobody reads events then, so an interrupt must not become one.
-      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversFor(kind));
+    // With no window nobody reads events, so an interrupt must not become one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Display::Kind::Offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Sdl::Fail("open the display");
   }
+  Video(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
 Vec2Int SizeForDesktop() {

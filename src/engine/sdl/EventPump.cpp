@@ -1,10 +1,8 @@
 #include "engine/sdl/EventPump.h"
 
 #include "engine/Engine.h"
-#include "engine/core/PerRun.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
-#include "engine/render/Atlas.h"
 #include "engine/sdl/Display.h"
 
 namespace {
@@ -52,8 +50,6 @@ void EventPump::Handle(const SDL_Event& event) {
       return _engine.SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
     case SDL_APP_LOWMEMORY:
       return _onLowMemory();
-    case SDL_RENDER_DEVICE_RESET:
-      return PerRun<Atlas>().Clear();
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       return OnMouseButton(event.button);

@@ -6,6 +6,7 @@
 
 namespace {
 
+using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
 const FcChar8* Property(const Pattern& pattern, const char* name, int index = 0) {
@@ -25,10 +26,12 @@ bool IsOfFamily(const Pattern& font, const FcChar8* family) {
 
 std::optional<std::string> FindFontFile(const std::string& pattern) {
   const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())), FcPatternDestroy);
-  if (!wanted) return std::nullopt;
+  // The library never frees its default configuration.
+  const Config config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+  if (!wanted || !config) return std::nullopt;
   FcDefaultSubstitute(wanted.get());
   FcResult result{};
-  const Pattern font(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+  const Pattern font(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
   const FcChar8* file = font ? Property(font, FC_FILE) : nullptr;
   if (!file || !IsOfFamily(font, Property(wanted, FC_FAMILY))) return std::nullopt;
   return reinterpret_cast<const char*>(file);

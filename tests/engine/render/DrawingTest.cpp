@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/PerRun.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/Object.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { Screen::SetDevice({.size = {500, 1000}}); }
+
+  // The red of its tint tells it from the others.
+  static SpriteRenderer& AddSprite(int mark, int order = 0) {
+    auto& renderer = Object::Create("Sprite").Add<SpriteRenderer>(Sprite("board/snake_head"));
+    renderer.SetColor({.r = static_cast<float>(mark) / 255});
+    renderer.SetSortingOrder(order);
+    return renderer;
+  }
+
+  static std::vector<int> DrawnMarks() {
+    std::vector<int> marks;
+    const auto vertices = Drawing::BuildFrame().Vertices();
+    for (std::size_t i = 0; i < vertices.size(); i += 4) marks.push_back(vertices[i].color.r);
+    return marks;
+  }
+
+  static int NewPictures() {
+    PerRun<Atlas>().TakeUploads();
+    Drawing::BuildFrame();
+    return static_cast<int>(PerRun<Atlas>().TakeUploads().size());
+  }
+
+  static void DrawOver(std::function<void(Batcher&)> draw) {
+    Drawing::OnPass(Drawing::Pass::Interface).Subscribe({}, std::move(draw));
+  }
+
+  Camera& _camera = Object::Create("Camera").Add<Camera>();
+};
+
+TEST_F(DrawingTest, AWideScreenIsRenderedAtTheCapWithItsAspect) {
+  Screen::SetMaxWidth(1080);
+  Screen::SetDevice({.size = {720, 1600}});
+  EXPECT_EQ(Screen::Size(), Vec2Int(720, 1600));
+  Screen::SetDevice({.size = {1440, 3120}, .topInset = 120, .bottomInset = 40});
+  EXPECT_EQ(Screen::Size(), Vec2Int(1080, 2340));
+  EXPECT_EQ(Screen::SafeArea(), (Rect{{0, 30}, {1080, 2250}}));
+}
+
+TEST_F(DrawingTest, TheCameraMapsBetweenWorldAndScreen) {
+  _camera.SetOrthoSize(10);
+  _camera.GetObject().SetPosition({2, 1});
+  EXPECT_EQ(_camera.WorldToScreen({3, 11}), Vec2(300, 1000));
+  EXPECT_EQ(_camera.VisibleArea(), (Rect{{-3, -9}, {7, 11}}));
+}
+
+TEST_F(DrawingTest, OrderIsByLayerThenOrderThenAgeThroughEveryChange) {
+  auto& first = AddSprite(1, 5);
+  auto& second = AddSprite(2, 5);
+  auto& low = AddSprite(3, -1);
+  EXPECT_THAT(DrawnMarks(), ElementsAre(3, 1, 2));
+
+  first.SetEnabled(false);
+  EXPECT_THAT(DrawnMarks(), ElementsAre(3, 2));
+  first.SetEnabled(true);
+  low.SetSortingLayer(1);
+  AddSprite(4);
+  EXPECT_THAT(DrawnMarks(), ElementsAre(4, 1, 2, 3));
+
+  second.GetObject().Destroy();
+  RunFrames();
+  for (int order = 0; order < 20; ++order) first.SetSortingOrder(-order);
+  EXPECT_THAT(DrawnMarks(), ElementsAre(1, 4, 3));
+}
+
+TEST_F(DrawingTest, ASpriteFollowsItsParentAndIsCulledOffScreen) {
+  Object& parent = Object::Create("Parent");
+  AddSprite(1).GetObject().SetParent(parent);
+  EXPECT_EQ(Drawing::BuildFrame().Vertices()[0].position, Vec2(200, 550));
+  parent.SetPosition({1, 2});
+  EXPECT_EQ(Drawing::BuildFrame().Vertices()[0].position, Vec2(300, 350));
+  parent.SetPosition({3.1f, 0});
+  EXPECT_TRUE(Drawing::BuildFrame().Vertices().empty());
+}
+
+TEST_F(DrawingTest, ArtIsRasterisedOnlyWhenSeenAndAZoomNeedsFewSizes) {
+  Object& object = AddSprite(1).GetObject();
+  object.SetPosition({100, 0});
+  EXPECT_EQ(NewPictures(), 0);
+
+  object.SetPosition({0, 0});
+  int sizes = 0;
+  for (float size = 7; size < 43; size += 0.25f) {
+    _camera.SetOrthoSize(size);
+    sizes += NewPictures();
+  }
+  EXPECT_EQ(sizes, 3);
+}
+
+TEST_F(DrawingTest, SpritesLinesTextAndFillsShareOneDrawCallUntilAClip) {
+  AddSprite(1);
+  Object::Create("Line").Add<LineRenderer>().SetPoints({{0, 0}, {1, 1}});
+  Object::Create("Text").Add<TextRenderer>().SetText("12");
+  DrawOver([](Batcher& batcher) {
+    batcher.Fill({{0, 0}, {50, 50}}, Color::BLACK);
+    batcher.DrawSliced(Sprite("ui/card"), {{0, 0}, {400, 400}});
+  });
+  EXPECT_EQ(Drawing::BuildFrame().Batches().size(), 1);
+
+  DrawOver([](Batcher& batcher) {
+    batcher.PushClip({{0, 0}, {100, 100}});
+    batcher.PushClip({{50, 60}, {200, 200}});
+    batcher.Fill(Screen::Bounds(), Color::BLACK);
+  });
+  EXPECT_EQ(Drawing::BuildFrame().Batches().back().clip, (Rect{{50, 900}, {100, 940}}));
+}
+
+TEST_F(DrawingTest, TheAtlasDropsOldPicturesButNotWhatEveryFrameNeeds) {
+  std::vector<Sprite> posters;
+  for (int i = 0; i < 6; ++i) posters.push_back(Sprite::FromBitmap("Poster", Bitmap({900, 900})));
+  std::span<const Sprite> shown;
+  DrawOver([&](Batcher& batcher) {
+    for (const Sprite poster : shown) batcher.DrawSprite(poster, Screen::Bounds());
+  });
+  const auto pagesAfter = [&](std::span<const Sprite> sprites) {
+    shown = sprites;
+    for (int frame = 0; frame < 2; ++frame) Drawing::BuildFrame();
+    return PerRun<Atlas>().PageCount();
+  };
+
+  for (const Sprite& poster : posters) EXPECT_EQ(pagesAfter({&poster, 1}), 1);
+  EXPECT_EQ(pagesAfter(posters), 2);
+  EXPECT_EQ(NewPictures(), 0);
+}
+
+}  // namespace

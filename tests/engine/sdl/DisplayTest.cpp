@@ -1,0 +1,105 @@
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/sdl/Display.h"
+#include "engine/sdl/EventPump.h"
+#include "engine/sdl/Screenshot.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// The software driver needs no screen, and leaks nothing under the sanitizers.
+class DisplayTest : public EngineTest {
+ protected:
+  DisplayTest() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
+  ~DisplayTest() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+};
+
+TEST_F(DisplayTest, AScreenshotShowsTheWorldTheRightWayUp) {
+  Screen::SetDevice({.size = {100, 200}});
+  Object::Create("Camera").Add<Camera>().SetBackground(Color::Rgb(0x0000ff));
+  auto& line = Object::Create("Line").Add<LineRenderer>();
+  line.SetPoints({{-1, 4}, {1, 4}});
+  line.SetWidth(1);
+  line.SetColor(Color::Rgb(0xff0000));
+  Object::Create("Text").Add<TextRenderer>(TextStyle{.size = 3, .outline = 0.2f}).SetText("I");
+
+  const Bitmap picture = TakeScreenshot();
+  EXPECT_EQ(picture.At(50, 20), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(picture.At(24, 20), (Pixel{255, 0, 0, 255})) << "the round end";
+  EXPECT_EQ(picture.At(21, 11), (Pixel{0, 0, 255, 255})) << "beside the round end";
+  EXPECT_EQ(picture.At(50, 100), (Pixel{255, 255, 255, 255})) << "the letter";
+  EXPECT_EQ(picture.At(60, 100), (Pixel{0, 0, 0, 255})) << "its outline";
+  EXPECT_EQ(picture.At(50, 180), (Pixel{0, 0, 255, 255}));
+
+  const std::string file = Engine::Options().dataDir + "/shot.png";
+  EXPECT_EQ(SaveScreenshot(file), 1);
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_THROW(SaveScreenshot(file + "/no/folder.png"), std::runtime_error);
+}
+
+// The game takes up the middle 600 pixels of this window, and is rendered at half that size.
+class EventPumpTest : public DisplayTest {
+ protected:
+  EventPumpTest() { Screen::SetMaxWidth(300); }
+
+  bool RunFrame(std::vector<SDL_Event> events = {}) {
+    for (SDL_Event& event : events) SDL_PushEvent(&event);
+    const bool goesOn = _pump.Pump();
+    RunFrames();
+    return goesOn;
+  }
+
+  static SDL_Event WindowEvent(SDL_WindowEventID id) {
+    return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(id)}};
+  }
+
+  Display _display{Display::Kind::Window, Vec2Int(1000, 800)};
+  EventPump _pump{*_engine, _display, [] {}};
+};
+
+TEST_F(EventPumpTest, TheMouseIsAFingerOnTheScaledPicture) {
+  _display.Show(Drawing::BuildFrame());
+  RunFrame({{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                        .button = SDL_BUTTON_LEFT,
+                        .state = SDL_PRESSED,
+                        .x = 350,
+                        .y = 200}}});
+  ASSERT_EQ(Input::Touches().size(), 1);
+  EXPECT_LT(glm::distance(Input::Touches()[0].position, Vec2(75, 300)), 0.01f);
+}
+
+TEST_F(EventPumpTest, TheWheelIsAPinchOffTheScreenThatEndsWithOneFinger) {
+  RunFrame({{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 2}}});
+  float spread = 0;
+  for (int frame = 0; frame < 60 && Input::Touches().size() == 2; ++frame, RunFrame()) {
+    spread += Input::Touches()[1].delta.x - Input::Touches()[0].delta.x;
+    EXPECT_FALSE(Screen::Bounds().Contains(Input::Touches()[0].position));
+  }
+  EXPECT_NEAR(spread, 100, 4);
+  ASSERT_EQ(Input::Touches().size(), 1);
+  EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+}
+
+TEST_F(EventPumpTest, MinimisingPausesButLosingTheFocusDoesNot) {
+  struct PauseLog : Component {
+    void OnPause(bool paused) override { changes.push_back(paused); }
+    std::vector<bool> changes;
+  };
+  const auto& log = Object::Create("Log").Add<PauseLog>();
+
+  EXPECT_TRUE(RunFrame({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}));
+  EXPECT_TRUE(RunFrame({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED)}));
+  EXPECT_EQ(log.changes, (std::vector{true, false}));
+  EXPECT_FALSE(RunFrame({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}}));
+}
+
+}  // namespace
