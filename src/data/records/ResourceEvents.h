@@ -3,11 +3,12 @@
 #include <string>
 
 #include "data/enums/ResourceType.h"
+#include "foundation/patterns/IEvent.h"
 
 namespace Game::MainGame::Tracker {
 
 // Raised after every grant.
-struct ResourceEarnEvent {
+struct ResourceEarnEvent : IEvent {
   Enum::ResourceType resourceType = Enum::ResourceType::None;
   int value = 0;
   std::string source;
@@ -15,7 +16,7 @@ struct ResourceEarnEvent {
 };
 
 // Raised after every spend.
-struct ResourceSpendEvent {
+struct ResourceSpendEvent : IEvent {
   Enum::ResourceType resourceType = Enum::ResourceType::None;
   int value = 0;
   std::string spendOnItem;

@@ -1,0 +1,102 @@
+#include "data/config/ConfigDictionary.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+#include "data/config/ICampaignConfig.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Settings.h"
+
+namespace Game {
+namespace {
+
+using nlohmann::json;
+
+std::string TextOf(const json& value) {
+  if (value.is_boolean()) return Strings::FromBool(value.get<bool>());
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::optional<json> FindTargeted(const std::string& key) {
+  ICampaignConfig* campaign = ICampaignConfig::Installed();
+  json value = campaign ? campaign->GetDataByConversion(key) : json();
+  if (value.is_null()) return std::nullopt;
+  Log::Info("GetConversionValue {}", TextOf(value));
+  return std::make_optional(std::move(value));
+}
+
+template <class T>
+T Require(std::optional<T> value, const std::string& key) {
+  if (!value) throw std::runtime_error(fmt::format("The campaign's value for \"{}\" is of the wrong kind.", key));
+  return *value;
+}
+
+template <class T>
+std::optional<T> ReadIf(bool isRightKind, const json& value) {
+  return isRightKind ? std::optional(value.get<T>()) : std::nullopt;
+}
+
+std::string RequireText(const json& value, const std::string& key) {
+  return Require(ReadIf<std::string>(value.is_string(), value), key);
+}
+
+}  // namespace
+
+std::unordered_map<std::int32_t, ConfigDictionary::Config>& ConfigDictionary::ConfigDict() {
+  if (!_configDict) {
+    _configDict.emplace();
+    for (const Config& config : defaultConfigs) _configDict->try_emplace(Strings::Hash(config.key), config);
+  }
+  return *_configDict;
+}
+
+bool ConfigDictionary::HasConfig(const std::string& key) {
+  return ConfigDict().contains(Strings::Hash(key)) || Settings::HasKey(key);
+}
+
+void ConfigDictionary::SetValue(const std::string& key, const std::string& value, bool overwriteLocalSave) {
+  ConfigDict()[Strings::Hash(key)] = {key, value};
+  if (overwriteLocalSave) Settings::SetString(key, value);
+  Log::Info("SET VALUE {0} {1} {2}", key, value, Strings::FromBool(overwriteLocalSave));
+}
+
+std::string ConfigDictionary::GetString(const std::string& key, const std::string& defaultValue) {
+  if (const auto value = FindTargeted(key)) return RequireText(*value, key);
+  return FindStored(key).value_or(defaultValue);
+}
+
+int ConfigDictionary::GetInt(const std::string& key, int defaultValue) {
+  if (const auto value = FindTargeted(key)) return Require(Strings::ParseInt(RequireText(*value, key)), key);
+  const auto text = FindStored(key);
+  return text ? Strings::ParseInt(*text).value_or(0) : defaultValue;
+}
+
+std::int64_t ConfigDictionary::GetLong(const std::string& key, std::int64_t defaultValue) {
+  if (const auto value = FindTargeted(key)) {
+    return Require(ReadIf<std::int64_t>(value->is_number_integer(), *value), key);
+  }
+  const auto text = FindStored(key);
+  return text ? Strings::ParseLong(*text).value_or(0) : defaultValue;
+}
+
+float ConfigDictionary::GetFloat(const std::string& key, float defaultValue) {
+  if (const auto value = FindTargeted(key)) return Require(Strings::ParseFloat(RequireText(*value, key)), key);
+  const auto text = FindStored(key);
+  return text ? Strings::ParseFloat(*text).value_or(0) : defaultValue;
+}
+
+bool ConfigDictionary::GetBool(const std::string& key, bool defaultValue) {
+  if (const auto value = FindTargeted(key)) return Require(ReadIf<bool>(value->is_boolean(), *value), key);
+  const auto text = FindStored(key);
+  return text ? Strings::ParseBool(*text).value_or(false) : defaultValue;
+}
+
+std::optional<std::string> ConfigDictionary::FindStored(const std::string& key) {
+  if (Settings::HasKey(key)) return Settings::GetString(key);
+  const auto entry = ConfigDict().find(Strings::Hash(key));
+  return entry == ConfigDict().end() ? std::nullopt : std::optional(entry->second.value);
+}
+
+}  // namespace Game

@@ -1,0 +1,60 @@
+#include "data/config/ConfigValue.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/config/ConfigValueManager.h"
+#include "engine/core/Strings.h"
+
+namespace Game {
+namespace {
+
+template <class T, class Getter>
+T Read(const std::string& key, const T& defaultValue, Getter get) {
+  ConfigDictionary& store = ConfigValueManager::Instance().ConfigDictionary();
+  return store.HasConfig(key) ? (store.*get)(key, defaultValue) : defaultValue;
+}
+
+template <class T, class Getter>
+T ReadOrZero(const std::string& key, std::optional<T> defaultValue, Getter get) {
+  try {
+    return Read(key, defaultValue.value_or(T{}), get);
+  } catch (const std::exception&) {
+    return T{};
+  }
+}
+
+}  // namespace
+
+std::string ConfigValue::GetString() const { return Read(key, defaultValue, &ConfigDictionary::GetString); }
+
+int ConfigValue::GetInt() const {
+  return ReadOrZero(key, Strings::ParseInt(defaultValue), &ConfigDictionary::GetInt);
+}
+
+std::int64_t ConfigValue::GetLong() const {
+  return ReadOrZero(key, Strings::ParseLong(defaultValue), &ConfigDictionary::GetLong);
+}
+
+float ConfigValue::GetFloat() const {
+  return ReadOrZero(key, Strings::ParseFloat(defaultValue), &ConfigDictionary::GetFloat);
+}
+
+bool ConfigValue::GetBool() const {
+  return ReadOrZero(key, Strings::ParseBool(defaultValue), &ConfigDictionary::GetBool);
+}
+
+void to_json(nlohmann::json& json, const ConfigValue& value) {
+  json = {{"key", value.key}, {"defaultValue", value.defaultValue}};
+}
+
+// A member that is missing or null is the empty text; a bare number or truth value counts as its text.
+void from_json(const nlohmann::json& json, ConfigValue& value) {
+  const auto text = [&](const char* name) {
+    const auto member = json.value(name, nlohmann::json());
+    if (member.is_null()) return std::string();
+    return member.is_number() || member.is_boolean() ? member.dump() : member.get<std::string>();
+  };
+  value = {text("key"), text("defaultValue")};
+}
+
+}  // namespace Game
