@@ -1,7 +1,5 @@
 #include "data/config/ConfigValue.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/config/ConfigValueManager.h"
 #include "engine/core/Strings.h"
 
@@ -41,20 +39,6 @@ float ConfigValue::GetFloat() const {
 
 bool ConfigValue::GetBool() const {
   return ReadOrZero(key, Strings::ParseBool(defaultValue), &ConfigDictionary::GetBool);
-}
-
-void to_json(nlohmann::json& json, const ConfigValue& value) {
-  json = {{"key", value.key}, {"defaultValue", value.defaultValue}};
-}
-
-// A member that is missing or null is the empty text; a bare number or truth value counts as its text.
-void from_json(const nlohmann::json& json, ConfigValue& value) {
-  const auto text = [&](const char* name) {
-    const auto member = json.value(name, nlohmann::json());
-    if (member.is_null()) return std::string();
-    return member.is_number() || member.is_boolean() ? member.dump() : member.get<std::string>();
-  };
-  value = {text("key"), text("defaultValue")};
 }
 
 }  // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include <boost/describe/class.hpp>
 
 #include <cstdint>
 #include <string>
@@ -29,8 +29,6 @@ struct ConfigValue {
   std::string key;
   std::string defaultValue;
 };
-
-void to_json(nlohmann::json& json, const ConfigValue& value);
-void from_json(const nlohmann::json& json, ConfigValue& value);
+BOOST_DESCRIBE_STRUCT(ConfigValue, (), (key, defaultValue))
 
 }  // namespace Game

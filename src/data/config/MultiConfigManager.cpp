@@ -1,19 +1,18 @@
 #include "data/config/MultiConfigManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include <stdexcept>
 
 #include "data/config/ConfigValueManager.h"
 #include "engine/core/Log.h"
+#include "foundation/json/Json.h"
 
 namespace Game {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MultiConfigData, configs)
-
 void MultiConfigManager::ApplyConfig(const std::string& data) {
   if (data.empty()) return;
-  multiConfigData = nlohmann::json::parse(data).get<MultiConfigData>();
+  const Json json = Json::parse(data);
+  if (!json.contains("configs") || !json["configs"].is_array()) throw JsonError("The configuration list has no array \"configs\".");
+  multiConfigData = FromJson<MultiConfigData>(json);
   for (const ConfigValue& entry : multiConfigData->configs) {
     if (!entry.HasKey()) throw std::runtime_error("An entry of the configuration list has no key.");
     ConfigValueManager::Instance().ConfigDictionary().SetValue(entry.key, entry.defaultValue, true);
@@ -23,7 +22,7 @@ void MultiConfigManager::ApplyConfig(const std::string& data) {
 void MultiConfigManager::Test() {
   const MultiConfigData sample{
       {{"show_level_name", "true"}, {"fakebody", "true"}, {"AdConfig", R"({"presets":[]})"}}};
-  Log::Info("{}", nlohmann::json(sample).dump());
+  Log::Info("{}", ToJson(sample).dump());
 }
 
 }  // namespace Game

@@ -13,6 +13,7 @@ struct MultiConfigData {
   // Each entry's value travels as its default.
   std::vector<ConfigValue> configs;
 };
+BOOST_DESCRIBE_STRUCT(MultiConfigData, (), (configs))
 
 // Unpacks a whole list of configuration values that came as one remote value.
 class MultiConfigManager : public PersistentSingleton<MultiConfigManager> {

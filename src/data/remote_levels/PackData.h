@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include <boost/describe/class.hpp>
 
 #include <map>
 #include <string>
@@ -16,6 +16,7 @@ struct Map {
   int time = 0;
   std::string tut;
 };
+BOOST_DESCRIBE_STRUCT(Map, (), (map, difficulty, time, tut))
 
 // A pack of levels that is delivered in parts of equal length.
 struct PackData {
@@ -44,8 +45,7 @@ struct PackData {
   std::vector<int> startLevelsOfPart;
   std::map<int, Level> dictionary;
 };
-
-void to_json(nlohmann::json& json, const PackData& pack);
-void from_json(const nlohmann::json& json, PackData& pack);
+BOOST_DESCRIBE_STRUCT(PackData::Level, (), (index, level, maps))
+BOOST_DESCRIBE_STRUCT(PackData, (), (totalPart, totalLevelOfPart, packID, levels))
 
 }  // namespace Game::RemoteLevel

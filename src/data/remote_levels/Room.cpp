@@ -1,7 +1,5 @@
 #include "data/remote_levels/Room.h"
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/toolkit/Compressor.h"
 
 namespace Game::RemoteLevel {
@@ -16,18 +14,6 @@ Room RoomData::GetRoom(const std::string& roomID) {
   }
   const auto found = _dictionary.find(roomID);
   return roomID.empty() || found == _dictionary.end() ? Room() : found->second;
-}
-
-void to_json(nlohmann::json& json, const Room& room) { json = {{"id", room.id}, {"data", room.data}}; }
-
-void from_json(const nlohmann::json& json, Room& room) { room = {json.value("id", ""), json.value("data", "")}; }
-
-void to_json(nlohmann::json& json, const RoomData& data) { json = {{"part", data.part}, {"rooms", data.rooms}}; }
-
-void from_json(const nlohmann::json& json, RoomData& data) {
-  data = RoomData();
-  data.part = json.value("part", 0);
-  data.rooms = json.value("rooms", data.rooms);
 }
 
 }  // namespace Game::RemoteLevel

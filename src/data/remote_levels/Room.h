@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include <boost/describe/class.hpp>
 
 #include <map>
 #include <optional>
@@ -17,6 +17,7 @@ struct Room {
   std::string id;
   std::string data;
 };
+BOOST_DESCRIBE_STRUCT(Room, (), (id, data))
 
 // The rooms of one part of a pack.
 class RoomData {
@@ -30,10 +31,6 @@ class RoomData {
  private:
   std::map<std::string, Room> _dictionary;
 };
-
-void to_json(nlohmann::json& json, const Room& room);
-void from_json(const nlohmann::json& json, Room& room);
-void to_json(nlohmann::json& json, const RoomData& data);
-void from_json(const nlohmann::json& json, RoomData& data);
+BOOST_DESCRIBE_STRUCT(RoomData, (), (part, rooms))
 
 }  // namespace Game::RemoteLevel

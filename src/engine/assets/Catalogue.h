@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 
@@ -34,6 +35,13 @@ class Catalogue {
   template <class T>
   static std::shared_ptr<const T> Find(std::string_view address) {
     return std::static_pointer_cast<const T>(FindAsset(address, typeid(T)));
+  }
+
+  // For an asset that the game cannot do without: it throws in place of giving null.
+  template <class T>
+  static std::shared_ptr<const T> Require(std::string_view address) {
+    if (auto asset = Find<T>(address)) return asset;
+    throw std::runtime_error("There is no asset at the address " + std::string(address) + ".");
   }
 
   // An asset that is already loaded comes without a wait; any other answer comes on the next frame.

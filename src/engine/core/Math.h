@@ -4,7 +4,9 @@
 #include <glm/vec2.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 using Vec2 = glm::vec2;
@@ -29,6 +31,11 @@ constexpr float InverseLerp(float from, float to, float value) {
 
 // Halves go to the even neighbour.
 inline int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
+
+// Stops at the ends of an int's range.
+constexpr int SaturatingAdd(std::int64_t a, std::int64_t b) {
+  return static_cast<int>(std::clamp<std::int64_t>(a + b, INT_MIN, INT_MAX));
+}
 
 // A vector too short to have a direction gives zero.
 inline Vec2 Normalized(Vec2 vector) {

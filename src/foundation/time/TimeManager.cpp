@@ -26,6 +26,15 @@ DateTime ToLocalTime(std::chrono::system_clock::time_point time) {
   return DateTime(floor<DateTime::duration>(time.time_since_epoch()) + std::chrono::seconds(local.tm_gmtoff));
 }
 
+std::chrono::system_clock::time_point ToSystemTime(DateTime time) {
+  const auto whole = floor<std::chrono::seconds>(time);
+  const std::time_t seconds = whole.time_since_epoch().count();
+  std::tm local{};
+  gmtime_r(&seconds, &local);
+  local.tm_isdst = -1;  // Summer time is as it will be on that day, not as it is today.
+  return std::chrono::system_clock::from_time_t(std::mktime(&local)) + (time - whole);
+}
+
 DateTime TimeManager::Now() {
   std::optional<DateTime>& reference = PerRun<TimeManager>()._firstOpenTime;
   if (!reference) reference = ToLocalTime(Time::WallClock());

@@ -12,6 +12,7 @@ namespace Game::GameTime {
 using DateTime = std::chrono::local_time<std::chrono::microseconds>;
 
 DateTime ToLocalTime(std::chrono::system_clock::time_point time);
+std::chrono::system_clock::time_point ToSystemTime(DateTime time);
 
 // The game's clock, which setting the device's clock does not move, and its texts for durations.
 class TimeManager {

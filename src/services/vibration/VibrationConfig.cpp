@@ -1,19 +1,14 @@
 #include "services/vibration/VibrationConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
+#include "foundation/json/Json.h"
 
 namespace Game::Modules::Vibration {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VibrationConfig::VirationConfigPreset, preset, power, freqency,
-                                                duration, duration_legacy)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VibrationConfig, presets)
-
 VibrationConfig VibrationConfig::FromJson(const std::string& text) {
-  return nlohmann::json::parse(text).get<VibrationConfig>();
+  return ::FromJson<VibrationConfig>(Json::parse(text));
 }
 
-void VibrationConfig::GenJSON() const { Log::Info("{}", nlohmann::json(*this).dump()); }
+void VibrationConfig::GenJSON() const { Log::Info("{}", ToJson(*this).dump()); }
 
 }  // namespace Game::Modules::Vibration

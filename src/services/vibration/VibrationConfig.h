@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 #include <vector>
 
@@ -28,5 +30,7 @@ struct VibrationConfig {
 
   std::vector<VirationConfigPreset> presets;
 };
+BOOST_DESCRIBE_STRUCT(VibrationConfig::VirationConfigPreset, (), (preset, power, freqency, duration, duration_legacy))
+BOOST_DESCRIBE_STRUCT(VibrationConfig, (), (presets))
 
 }  // namespace Game::Modules::Vibration

@@ -1,0 +1,4 @@
+#pragma once
+
+// The sound data, the vibration table, the notification texts, the service identifiers and the items' icons.
+void RegisterData();
