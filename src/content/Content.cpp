@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
+#include "content/data/DataAssets.h"
 #include "content/kit/KitContent.h"
 #include "content/theme/Palette.h"
 #include "engine/scene/Scenes.h"
 
 void RegisterContent() {
   theme::RegisterInlineSprites();
+  RegisterData();
   RegisterKit();
 }
 

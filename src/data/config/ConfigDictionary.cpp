@@ -29,7 +29,8 @@ std::optional<json> FindTargeted(const std::string& key) {
 
 template <class T>
 T Require(std::optional<T> value, const std::string& key) {
-  if (!value) throw std::runtime_error(fmt::format("The campaign's value for \"{}\" is of the wrong kind.", key));
+  if (!value)
+    throw std::runtime_error(fmt::format("The campaign's value for \"{}\" is of the wrong kind.", key));
   return *value;
 }
 
@@ -82,7 +83,8 @@ std::int64_t ConfigDictionary::GetLong(const std::string& key, std::int64_t defa
 }
 
 float ConfigDictionary::GetFloat(const std::string& key, float defaultValue) {
-  if (const auto value = FindTargeted(key)) return Require(Strings::ParseFloat(RequireText(*value, key)), key);
+  if (const auto value = FindTargeted(key))
+    return Require(Strings::ParseFloat(RequireText(*value, key)), key);
   const auto text = FindStored(key);
   return text ? Strings::ParseFloat(*text).value_or(0) : defaultValue;
 }

@@ -11,7 +11,8 @@ namespace Game {
 void MultiConfigManager::ApplyConfig(const std::string& data) {
   if (data.empty()) return;
   const Json json = Json::parse(data);
-  if (!json.contains("configs") || !json["configs"].is_array()) throw JsonError("The configuration list has no array \"configs\".");
+  if (!json.contains("configs") || !json["configs"].is_array())
+    throw JsonError("The configuration list has no array \"configs\".");
   multiConfigData = FromJson<MultiConfigData>(json);
   for (const ConfigValue& entry : multiConfigData->configs) {
     if (!entry.HasKey()) throw std::runtime_error("An entry of the configuration list has no key.");

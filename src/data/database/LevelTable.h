@@ -29,7 +29,8 @@ class LevelTable : public KeyedDataTable<int, LevelEntity> {
 // One level table of a game mode.
 class LevelTableImp : public LevelTable {
  public:
-  LevelTableImp(Enum::GameType mode, std::shared_ptr<const Table> table) : _mode(mode), _table(std::move(table)) {}
+  LevelTableImp(Enum::GameType mode, std::shared_ptr<const Table> table)
+      : _mode(mode), _table(std::move(table)) {}
 
   Enum::GameType Mode() const { return _mode; }
 

@@ -10,7 +10,8 @@ struct ConfigEntity {
   static constexpr const char* VALUE = "Value";
 
   ConfigEntity() = default;
-  explicit ConfigEntity(const Row& row) : key(row.Get<std::string>(KEY)), value(row.Get<std::string>(VALUE)) {}
+  explicit ConfigEntity(const Row& row)
+      : key(row.Get<std::string>(KEY)), value(row.Get<std::string>(VALUE)) {}
 
   bool IsValid() const { return !key.empty(); }
 

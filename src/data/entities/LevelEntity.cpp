@@ -39,7 +39,8 @@ LevelEntity::RoomData LevelEntity::MapData::GetRoom(int index) const {
   return index < std::ssize(rooms) ? rooms.at(index) : RoomData();
 }
 
-LevelEntity::LevelEntity(const Row& row) : LevelID(row.Get<int>(LEVEL)), Rewards(row.Get<std::string>(REWARD)) {
+LevelEntity::LevelEntity(const Row& row)
+    : LevelID(row.Get<int>(LEVEL)), Rewards(row.Get<std::string>(REWARD)) {
   for (int packIndex = 0; packIndex < TOTAL_PACK; ++packIndex) {
     if (auto pack = ReadPack(row, packIndex)) Maps[packIndex] = std::move(*pack);
   }
@@ -55,7 +56,8 @@ int LevelEntity::GetTotalMap(int packIndex) const {
 }
 
 GameLevelEntity::GameLevelEntity(const Row& row)
-    : LevelID(row.Get<int>(LevelEntity::LEVEL)), Map(row.Get<std::string>("Map")),
+    : LevelID(row.Get<int>(LevelEntity::LEVEL)),
+      Map(row.Get<std::string>("Map")),
       Rewards(row.Get<std::string>(LevelEntity::REWARD)) {}
 
 }  // namespace Game::Service::Database

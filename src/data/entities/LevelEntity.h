@@ -8,8 +8,8 @@ namespace Game::Service::Database {
 
 class Row;
 
-// One row of a level table: for each pack, the rooms that are played as the level's rounds. A pack's cell reads
-// "map,difficulty,timeLimit,description;map..." and may stop after any field.
+// One row of a level table: for each pack, the rooms that are played as the level's rounds. A pack's cell
+// reads "map,difficulty,timeLimit,description;map..." and may stop after any field.
 struct LevelEntity {
   static constexpr int TOTAL_PACK = 20;
   static constexpr const char* LEVEL = "Level";
@@ -20,7 +20,10 @@ struct LevelEntity {
   struct RoomData {
     RoomData() = default;
     RoomData(std::string map, int difficulty, int timeLimit, std::string description)
-        : map(std::move(map)), difficulty(difficulty), description(std::move(description)), timeLimit(timeLimit) {}
+        : map(std::move(map)),
+          difficulty(difficulty),
+          description(std::move(description)),
+          timeLimit(timeLimit) {}
 
     bool IsValid() const { return !map.empty(); }
     bool operator==(const RoomData&) const = default;

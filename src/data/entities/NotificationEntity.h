@@ -13,7 +13,9 @@ struct NotificationEntity {
 
   NotificationEntity() = default;
   explicit NotificationEntity(const Row& row)
-      : content(row.Get<std::string>(CONTENT)), message(row.Get<std::string>(MESSAGE)), hour(row.Get<float>(HOUR)),
+      : content(row.Get<std::string>(CONTENT)),
+        message(row.Get<std::string>(MESSAGE)),
+        hour(row.Get<float>(HOUR)),
         contextType(row.Get<std::string>(CONTEXTTYPE)) {}
 
   std::string content;

@@ -11,8 +11,9 @@
 
 namespace Game::MainGame {
 
-// What the player owns. A count never drops below 0 and never overflows. Whoever changes one saves the record.
-// `defaultValue` is the count of a resource that has no entry, and `source` is only passed on to the listeners.
+// What the player owns. A count never drops below 0 and never overflows. Whoever changes one saves the
+// record. `defaultValue` is the count of a resource that has no entry, and `source` is only passed on to the
+// listeners.
 struct ResourceData : DUZ::SaveLoadData::SaveData {
   // The type, the new count, the previous count and the source.
   using OnUpdated = Signal<Enum::ResourceType, int, int, const std::string&>;

@@ -10,7 +10,8 @@ Map PackData::Level::GetMap(int round) const {
 
 void PackData::Init() {
   if (!dictionary.empty()) return;
-  if (totalLevelOfPart < 1) throw std::runtime_error("The parts of the pack \"" + packID + "\" have no length.");
+  if (totalLevelOfPart < 1)
+    throw std::runtime_error("The parts of the pack \"" + packID + "\" have no length.");
   startLevelsOfPart.clear();
   for (int position = 0; const Level& level : levels) {
     dictionary.try_emplace(level.level, level);

@@ -36,7 +36,8 @@ void IDs::ReportKinds() const {
   std::set<EIDType> reported;
   for (const ID& entry : ids) {
     if (!reported.insert(entry.key).second) continue;
-    fmt::print("---IDCONFIG TEST not contain {} {}\n", EnumName(entry.key), ids.at(_idDict.at(entry.key)).values.size());
+    fmt::print("---IDCONFIG TEST not contain {} {}\n", EnumName(entry.key),
+               ids.at(_idDict.at(entry.key)).values.size());
   }
 }
 

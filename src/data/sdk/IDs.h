@@ -24,7 +24,8 @@ class IDs {
     std::vector<std::string> values;
   };
 
-  // The last entry of that kind, or an empty one. It reports the lookup on standard output, without any value.
+  // The last entry of that kind, or an empty one. It reports the lookup on standard output, without any
+  // value.
   ID GetID(EIDType key) const;
   // Changes the first entry of that kind, or appends one.
   void SetID(EIDType key, std::vector<std::string> values);

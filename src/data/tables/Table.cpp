@@ -20,13 +20,15 @@ Cell BlankOf(const std::string& type) {
 
 }  // namespace
 
-Row::Row(DataId id, std::shared_ptr<const std::vector<Column>> columns) : _id(id), _columns(std::move(columns)) {
+Row::Row(DataId id, std::shared_ptr<const std::vector<Column>> columns)
+    : _id(id), _columns(std::move(columns)) {
   for (const Column& column : *_columns) _cells.push_back(column.blank);
 }
 
 std::size_t Row::IndexOf(std::string_view column) const {
   const auto found = std::ranges::find(*_columns, column, &Column::name);
-  if (found == _columns->end()) throw std::out_of_range(fmt::format("The table has no column \"{}\".", column));
+  if (found == _columns->end())
+    throw std::out_of_range(fmt::format("The table has no column \"{}\".", column));
   return found - _columns->begin();
 }
 

@@ -13,7 +13,8 @@
 
 namespace Game::Service::Database {
 
-// Identifies a table, a column or a row. A table's file gives the upper half, which its columns and rows share.
+// Identifies a table, a column or a row. A table's file gives the upper half, which its columns and rows
+// share.
 struct DataId {
   auto operator<=>(const DataId&) const = default;
 
@@ -37,8 +38,8 @@ class Row {
 
   DataId Id() const { return _id; }
 
-  // T is a string, an int, a float or an enumeration. It throws for a column that the table does not have, and
-  // for a cell that is no T.
+  // T is a string, an int, a float or an enumeration. It throws for a column that the table does not have,
+  // and for a cell that is no T.
   template <class T>
   T Get(std::string_view column) const {
     if constexpr (std::is_enum_v<T>) {

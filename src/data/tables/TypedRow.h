@@ -7,8 +7,8 @@
 
 namespace Game::Service::Database {
 
-// What every row class has. `Self` names its table in TABLE_ID and adds a getter for each column. A row object
-// only refers to its row, and is free to copy.
+// What every row class has. `Self` names its table in TABLE_ID and adds a getter for each column. A row
+// object only refers to its row, and is free to copy.
 template <class Self>
 class TypedRow {
  public:

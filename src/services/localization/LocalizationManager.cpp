@@ -53,7 +53,8 @@ void LocalizationManager::OnStart() {
 // A stored language may have been dropped from the game since; it then counts as no choice.
 int LocalizationManager::PreferredLanguage() {
   if (Settings::HasKey(Key) && HasLanguage(Settings::GetInt(Key))) return Settings::GetInt(Key);
-  return static_cast<int>(std::ranges::find(_languages, Platform::GetDevice().Language()) - _languages.begin());
+  return static_cast<int>(std::ranges::find(_languages, Platform::GetDevice().Language()) -
+                          _languages.begin());
 }
 
 Task<> LocalizationManager::AnnounceAgain() {

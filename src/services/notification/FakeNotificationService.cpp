@@ -9,8 +9,10 @@ namespace Game::Modules::Notification {
 void FakeNotificationService::Init() { Log::Info("Init FakeNotification "); }
 
 void FakeNotificationService::CreateNotification(const std::string& id, const std::string& title,
-                                                 const std::string& /*message*/, GameTime::DateTime fireTime) {
-  Log::Info("CreateFakeNotification {} {} {:%F %T}", id, title, fmt::localtime(GameTime::ToSystemTime(fireTime)));
+                                                 const std::string& /*message*/,
+                                                 GameTime::DateTime fireTime) {
+  Log::Info("CreateFakeNotification {} {} {:%F %T}", id, title,
+            fmt::localtime(GameTime::ToSystemTime(fireTime)));
 }
 
 }  // namespace Game::Modules::Notification

@@ -11,7 +11,8 @@ const std::vector<NotificationContext>& NotificationData::GetContexts(Notificati
   if (_dict.empty()) {
     for (const NotificationContext& context : contexts) _dict[context.type].push_back(context);
   }
-  if (!_dict.contains(type)) throw std::runtime_error("There is no notification text for " + EnumName(type) + ".");
+  if (!_dict.contains(type))
+    throw std::runtime_error("There is no notification text for " + EnumName(type) + ".");
   return _dict.at(type);
 }
 

@@ -75,7 +75,8 @@ void NotificationManager::RequestNotificationPermission() {
 
 Task<> NotificationManager::AskForPermission() {
   try {
-    if (co_await PerRun<Platform::NotificationCenter>().RequestPermission(PERMISSION)) onPermissionUpdated.Emit();
+    if (co_await PerRun<Platform::NotificationCenter>().RequestPermission(PERMISSION))
+      onPermissionUpdated.Emit();
   } catch (const std::exception& error) {
     Log::Error("The permission for notifications could not be asked for: {}", error.what());
   }
@@ -85,7 +86,8 @@ void NotificationManager::Schedule(NotificationContextType type, std::size_t day
   const auto& contexts = _data->GetContexts(type);
   const NotificationContext& context = contexts[dayIndex % contexts.size()];
   const std::chrono::days dayCount(_triggerDayCounts[dayIndex]);
-  const DateTime fireTime = floor<std::chrono::days>(now) + dayCount + round<std::chrono::seconds>(Hours(context.hour));
+  const DateTime fireTime =
+      floor<std::chrono::days>(now) + dayCount + round<std::chrono::seconds>(Hours(context.hour));
   if (now >= fireTime - QUIET_TIME) return;
   PushNotification(fmt::format("{0}_{1}_{2}", EnumName(type), dayCount.count(), dayIndex), context.title,
                    context.message, fireTime);

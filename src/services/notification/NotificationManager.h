@@ -40,8 +40,9 @@ class NotificationManager : public PersistentSingleton<NotificationManager> {
   Signal<> onPermissionUpdated;
 
  private:
-  static constexpr std::array s_dailyContextTypes{NotificationContextType::Morning, NotificationContextType::Noon,
-      NotificationContextType::Evenning, NotificationContextType::Midnight};
+  static constexpr std::array s_dailyContextTypes{
+      NotificationContextType::Morning, NotificationContextType::Noon, NotificationContextType::Evenning,
+      NotificationContextType::Midnight};
 
   Task<> AskForPermission();
   void Schedule(NotificationContextType type, std::size_t dayIndex, GameTime::DateTime now);

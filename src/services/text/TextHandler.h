@@ -10,7 +10,8 @@
 
 namespace Game::Modules::Text {
 
-// One way to reach a text on the screen, whatever draws it. What a kind of text does not support does nothing.
+// One way to reach a text on the screen, whatever draws it. What a kind of text does not support does
+// nothing.
 class TextHandler : public Component {
  public:
   virtual void SetText(const std::string& /*text*/) {}

@@ -14,7 +14,7 @@ class TextWidget : public TextHandler {
   using TextHandler::SetText;
 
   void SetText(const std::string& text) override { Target().SetText(text); }
-  Color GetColor() override { return Target().Style().color * Target().GetColor(); }
+  Color GetColor() override { return Target().Style().color; }
   void SetFontSize(float fontSize) override {
     Restyle([&](TextStyle& style) { style.size = fontSize; });
   }

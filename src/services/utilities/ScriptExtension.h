@@ -23,10 +23,19 @@ inline bool IsClose(float value, float compare) { return std::abs(value - compar
 std::string ConvertToLevelFormat(int number, int totalFigure);
 
 enum class SlotAlignment {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
-// The active slots fill a centred row of `totalSlot` places from its left, sit in its middle, or end at its right.
+// The active slots fill a centred row of `totalSlot` places from its left, sit in its middle, or end at its
+// right.
 float GetSlotPositionX(float centerPosX, int totalSlot, int totalActiveSlot, int columnIndex, float slotWidth,
                        float spaceX, SlotAlignment alignment);
 // Row 0 is on top.

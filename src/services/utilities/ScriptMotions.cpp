@@ -32,7 +32,8 @@ Place<RectTransform> Anchored(Handle<RectTransform> target) {
 }
 
 template <class Target>
-Task<> Jitter(Place<Target> place, float time, float hold, float amplitude, Vec2 rest, CancellationToken token) {
+Task<> Jitter(Place<Target> place, float time, float hold, float amplitude, Vec2 rest,
+              CancellationToken token) {
   place.Set(rest);
   for (float held = 0; time > 0 && place.target; time -= Time::FIXED_STEP) {
     if (held > hold) {
@@ -80,11 +81,13 @@ Task<> LerpPosition(Handle<Object> target, float lerp, Vec2 destination, float m
   return Glide(InWorld(target), lerp, destination, min, token);
 }
 
-Task<> LerpLocalPosition(Handle<Object> target, float lerp, Vec2 destination, float min, CancellationToken token) {
+Task<> LerpLocalPosition(Handle<Object> target, float lerp, Vec2 destination, float min,
+                         CancellationToken token) {
   return Glide(InParent(target), lerp, destination, min, token);
 }
 
-Task<> LerpPosition(Handle<RectTransform> target, float lerp, Vec2 destination, float min, CancellationToken token) {
+Task<> LerpPosition(Handle<RectTransform> target, float lerp, Vec2 destination, float min,
+                    CancellationToken token) {
   return Glide(Anchored(target), lerp, destination, min, token);
 }
 

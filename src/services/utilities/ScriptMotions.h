@@ -6,8 +6,8 @@
 class RectTransform;
 class ScrollView;
 
-// Motions that count in fixed steps. Each ends quietly when its target is destroyed. A rectangle is moved by its
-// anchored position.
+// Motions that count in fixed steps. Each ends quietly when its target is destroyed. A rectangle is moved by
+// its anchored position.
 namespace Game::Modules::Utilities::ScriptExtension {
 
 // Holds still for `freqency` seconds, jitters within `amplitude` of `defaultPosition` for the rest of `time`,
@@ -18,7 +18,8 @@ Task<> Shake(Handle<RectTransform> target, float time, float freqency, float amp
              CancellationToken token = {});
 
 // Each step covers the fraction `lerp` of what is left, until that is `min` or less and is covered at once.
-Task<> LerpPosition(Handle<Object> target, float lerp, Vec2 destination, float min, CancellationToken token = {});
+Task<> LerpPosition(Handle<Object> target, float lerp, Vec2 destination, float min,
+                    CancellationToken token = {});
 Task<> LerpLocalPosition(Handle<Object> target, float lerp, Vec2 destination, float min,
                          CancellationToken token = {});
 Task<> LerpPosition(Handle<RectTransform> target, float lerp, Vec2 destination, float min,

@@ -35,8 +35,8 @@ class JumpStatePool {
 
 }  // namespace
 
-Tween TweenJump(Object& target, Vec2 endPosition, float jumpPower, int numJumps, Seconds duration, Easing ease,
-                bool avoidGc) {
+Tween TweenJump(Object& target, Vec2 endPosition, float jumpPower, int numJumps, Seconds duration,
+                Easing ease, bool avoidGc) {
   const Vec2 start = target.Position();
   const int halfHops = 2 * std::max(numJumps, 1);
   const auto state = avoidGc ? PerRun<JumpStatePool>().Take() : std::make_shared<JumpState>();
@@ -44,8 +44,10 @@ Tween TweenJump(Object& target, Vec2 endPosition, float jumpPower, int numJumps,
 
   const auto jump = Motion::Together({
       Motion::Value(start.x, endPosition.x, duration, Ease::Linear, [state](float x) { state->SetX(x); }),
-      Motion::Value(0.0f, endPosition.y - start.y, duration, Ease::Linear, [state](float y) { state->OffsetY = y; }),
-      Motion::Value(0.0f, jumpPower, duration / halfHops, ease, [state](float hop) { state->SetHop(hop); }).Yoyo(halfHops),
+      Motion::Value(0.0f, endPosition.y - start.y, duration, Ease::Linear,
+                    [state](float y) { state->OffsetY = y; }),
+      Motion::Value(0.0f, jumpPower, duration / halfHops, ease, [state](float hop) { state->SetHop(hop); })
+          .Yoyo(halfHops),
   });
   // The hops' length is rounded, so they may end a moment before the ground has stopped rising.
   const auto land = Motion::Call([state, avoidGc] {

@@ -61,7 +61,9 @@ float GetSquaredDistance(Vec2 a, Vec2 b) { return glm::dot(a - b, a - b); }
 float GetDistance(Vec2 a, Vec2 b) { return glm::distance(a, b); }
 
 bool IsClosedTo(Color color, Color other, float delta) {
-  const auto isClose = [&](float Color::* channel) { return std::abs(color.*channel - other.*channel) <= delta; };
+  const auto isClose = [&](float Color::* channel) {
+    return std::abs(color.*channel - other.*channel) <= delta;
+  };
   return isClose(&Color::r) || isClose(&Color::g) || isClose(&Color::b) || isClose(&Color::a);
 }
 
@@ -79,7 +81,8 @@ int GetWeight(std::span<int> weights) {
   if (weights.empty()) throw std::invalid_argument("There are no weights to pick from.");
   std::partial_sum(weights.begin(), weights.end(), weights.begin());
   const int draw = ::Random::Range(0, weights.back());
-  const auto picked = std::find_if(weights.begin(), weights.end() - 1, [&](int total) { return total > draw; });
+  const auto picked =
+      std::find_if(weights.begin(), weights.end() - 1, [&](int total) { return total > draw; });
   return static_cast<int>(picked - weights.begin());
 }
 

@@ -35,7 +35,8 @@ VersionComparisonResult CompareVersions(std::string_view versionA, std::string_v
 
 // True with that probability.
 bool Random(float chance);
-// Picks an index by weight, and leaves the running totals in place of the weights. Throws when there are none.
+// Picks an index by weight, and leaves the running totals in place of the weights. Throws when there are
+// none.
 int GetWeight(std::span<int> weights);
 
 // "62:05". Without the separator a blank stands in its place, so that a clock can blink.

@@ -30,7 +30,8 @@ struct VibrationConfig {
 
   std::vector<VirationConfigPreset> presets;
 };
-BOOST_DESCRIBE_STRUCT(VibrationConfig::VirationConfigPreset, (), (preset, power, freqency, duration, duration_legacy))
+BOOST_DESCRIBE_STRUCT(VibrationConfig::VirationConfigPreset, (),
+                      (preset, power, freqency, duration, duration_legacy))
 BOOST_DESCRIBE_STRUCT(VibrationConfig, (), (presets))
 
 }  // namespace Game::Modules::Vibration
