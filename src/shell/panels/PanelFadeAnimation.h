@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Task.h"
+#include "engine/scene/Object.h"
+
+class Graphic;
+
+namespace Game::MainGame {
+
+// Fades and scales everything below it over ten frames, for a view that is no Panel.
+class PanelFadeAnimation : public Component {
+ public:
+  void Show();
+  void Hide();
+  Task<> Open();
+  // The object stays active: `onClosed` decides what follows.
+  void Close(std::function<void()> onClosed);
+  // Back to full size and the alphas it began with.
+  void Clear();
+
+  bool IsOpenning() const { return _isOpenning; }
+  bool IsClosing() const { return _isClosing; }
+
+  // Filled by the template.
+  bool useScale = true;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void Init();
+  void SetOpacity(float share);
+  Task<> RunOpening(CancellationToken token);
+  Task<> RunClosing(std::function<void()> onClosed, CancellationToken token);
+
+  std::vector<Handle<Graphic>> _graphics;
+  std::vector<float> _alphas;
+  CancellationSource _openC;
+  bool _captured = false;
+  bool _isOpenning = false;
+  bool _isClosing = false;
+};
+
+}  // namespace Game::MainGame
