@@ -1,6 +1,6 @@
 #include "content/theme/Basics.h"
 
-#include "platform/localization/Localization.h"
+#include "services/localization/LocalizedText.h"
 
 namespace theme {
 namespace {
@@ -41,7 +41,9 @@ Widget<Image> Pill(Object& parent, Vec2 size, Color color) {
 }
 
 Widget<Text> Label(Object& parent, std::string key, const TextStyle& style) {
-  return Readout(parent, style, Platform::Localize(key));
+  const auto label = Readout(parent, style);
+  if (!key.empty()) label.Add<Game::Support::LocalizedText>(std::move(key));
+  return label;
 }
 
 Widget<Text> Readout(Object& parent, const TextStyle& style, std::string_view text) {

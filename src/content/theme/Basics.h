@@ -20,8 +20,8 @@ Widget<Image> Rounded(Object& parent, Color color, float radius = 44);
 // A capsule of that height.
 Widget<Image> Pill(Object& parent, Vec2 size, Color color = WELL);
 
-// A fixed text, by its key in the string table. One line high and CONTENT_WIDTH wide, unless it is given a
-// size.
+// A fixed text, by its key in the string table; one line high and CONTENT_WIDTH wide. An empty key, here and
+// in every widget with a caption, leaves the text for the game to write.
 Widget<Text> Label(Object& parent, std::string key, const TextStyle& style);
 // The same for a text that the game writes.
 Widget<Text> Readout(Object& parent, const TextStyle& style, std::string_view text = {});

@@ -36,8 +36,7 @@ Widget<Text> Ribbon(Object& card, std::string key, const Hue& hue) {
   const auto ribbon = Picture(card, Art("button_large", hue)).Named("Ribbon").Size(680, 176).At(TOP);
   ribbon->SetBorderScale(0.85f);
   const TextStyle style = Outlined(80, Color::WHITE, Color::Rgb(hue.outline));
-  const auto title = key.empty() ? Readout(ribbon, style) : Label(ribbon, std::move(key), style);
-  return title.Named("Title").Stretch({44, 0, 44, 18});
+  return Label(ribbon, std::move(key), style).Named("Title").Stretch({44, 0, 44, 18});
 }
 
 Widget<LinearLayoutGroup> PopUp(Object& root, std::string titleKey, const Hue& hue) {
