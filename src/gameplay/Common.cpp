@@ -1,0 +1,46 @@
+#include "gameplay/Common.h"
+
+#include <stdexcept>
+
+#include "engine/assets/Catalogue.h"
+#include "engine/core/PerRun.h"
+#include "engine/render/Screen.h"
+
+namespace Game::MainGame::Gameplay {
+
+using Modules::Sound::SoundData;
+
+namespace {
+
+struct Shared {
+  Vec2Int boardSize{0};
+  CancellationSource level;
+  std::shared_ptr<const ColorConfig> colorConfig;
+  std::shared_ptr<const SoundData> soundData;
+};
+
+template <class Asset>
+const Asset& LoadOnce(std::shared_ptr<const Asset>& kept, const char* address) {
+  if (!kept) kept = Catalogue::Find<Asset>(address);
+  if (!kept) throw std::runtime_error(std::string("The catalogue has no ") + address + ".");
+  return *kept;
+}
+
+}  // namespace
+
+Vec2Int Common::BoardSize() { return PerRun<Shared>().boardSize; }
+void Common::SetBoardSize(Vec2Int size) { PerRun<Shared>().boardSize = size; }
+
+float Common::GetBoardOutRange() {
+  return static_cast<float>(std::max({15, 2 * BoardSize().x, 2 * BoardSize().y}));
+}
+
+const ColorConfig& Common::ColorConfig() { return LoadOnce(PerRun<Shared>().colorConfig, "ColorConfig"); }
+const SoundData& Common::SoundData() { return LoadOnce(PerRun<Shared>().soundData, "SoundData"); }
+
+CancellationToken Common::UntilNextLevel() { return PerRun<Shared>().level.Token(); }
+void Common::BeginNextLevel() { PerRun<Shared>().level.Renew(); }
+
+void Common::Init() { Screen::SetTargetFrameRate(60); }
+
+}  // namespace Game::MainGame::Gameplay

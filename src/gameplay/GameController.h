@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/config/ConfigValue.h"
+#include "engine/core/Observable.h"
+#include "engine/core/Task.h"
+#include "foundation/patterns/MonoSingleton.h"
+#include "gameplay/Events.h"
+#include "gameplay/board/Board.h"
+
+namespace Game::MainGame::Gameplay {
+
+// Owns the level in play: loads it, counts its arrows and hearts, and decides how it ends. A play has one
+// ending at a time, and none while it is paused.
+class GameController : public MonoSingleton<GameController> {
+ public:
+  static constexpr int FULL_HEARTS = 3;
+
+  // Filled by the template.
+  Handle<Board> _board;
+
+  // The arrows that are still on the board.
+  Observable<int> totalArrows;
+  Observable<int> currentHeart{FULL_HEARTS};
+  std::optional<LevelSession> currentLevelSession;
+  // The countdown's seconds at the last game over.
+  int remainingTime = 0;
+  // The rewarded advertisements of this play.
+  int reviveHeartAdWatched = 0;
+  int reviveTimeAdWatched = 0;
+  int gridBoosterRewardAdWatched = 0;
+  int hintBoosterRewardAdWatched = 0;
+
+  // Both fail for a level that cannot be played, and then leave the session as it was.
+  Task<std::shared_ptr<const LevelData>> LoadLevel(int levelID);
+  Task<std::shared_ptr<const LevelData>> LoadLevelJson(std::string json, int level);
+  void Reset();
+
+  Arrow* GetHint() { return _board->GetHint(); }
+  bool CanShowHint() const { return _board->CanShowHint(); }
+
+  // The countdown reached zero: taps stop, and no continue goes on without more time.
+  void TimeRanOut();
+  // Raises GameOverEvent, unless the play has ended or has a game over already.
+  void DeclareGameOver(Enum::LoseReasonType reason);
+  // Takes back the game over, once hearts or time have been given. If the other is used up too, its game over
+  // follows. If not, taps come back when the caller lifts the pause.
+  void Continue();
+
+  // Cancelled when the player gives up, leaves, or starts a level.
+  CancellationToken WhilePlaying() const { return _play.Token(); }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void ClearPlay();
+  void EndPlay();
+  Task<std::shared_ptr<const LevelData>> BeginPlay(LevelSession session);
+
+  void OnArrowGoAway(const ArrowGoAwayEvent& event);
+  void OnArrowEscapeFailed(const ArrowEscapeFailedEvent& event);
+  void OnGameOver(const GameOverEvent& event);
+
+  Task<> ClearBoard(Cell lastCoord);
+  Task<> GameOverAfter(Seconds delay, Enum::LoseReasonType reason);
+
+  ConfigValue _totalLevel{"TotalLevel_Mode1", ""};
+  CancellationSource _play;
+  // Cancelled while the play cannot be lost, which drops every game over that is on its way.
+  CancellationSource _losable;
+  // The one whose screen is up.
+  std::optional<Enum::LoseReasonType> _gameOver;
+  bool _isTimeUp = false;
+  bool _isPaused = false;
+};
+
+}  // namespace Game::MainGame::Gameplay

@@ -1,0 +1,160 @@
+#include "gameplay/camera/GestureHandler.h"
+
+#include <glm/common.hpp>
+
+#include <bitset>
+
+#include "engine/input/Pointers.h"
+#include "engine/tween/Motion.h"
+#include "foundation/common/Logger.h"
+#include "gameplay/GameController.h"
+#include "gameplay/board/Utility.h"
+#include "services/progress/ProgressManager.h"
+
+namespace Game::MainGame::Gameplay {
+
+namespace {
+
+constexpr int FIRST_LEVEL_WITH_GESTURES = 7;
+constexpr float CLOSEST_ZOOM = 7;
+constexpr float PAN_EASING = 0.8f;
+// Two fingers whose spread changes by less than this in a frame are panning.
+constexpr float PINCH_THRESHOLD_PX = 3;
+constexpr float ZOOM_PER_PX = 0.03f;
+
+struct Gestures {
+  std::bitset<4> blocks;
+  GestureState state = GestureState::None;
+  Observable<float> orthoSize{10};
+  float orthoMin = CLOSEST_ZOOM;
+  float orthoMax = 40;
+};
+
+Gestures& Shared() { return PerRun<Gestures>(); }
+
+}  // namespace
+
+bool GestureHandler::CanTap() { return Shared().blocks.none(); }
+void GestureHandler::Block(TapBlock reason) { Shared().blocks.set(static_cast<int>(reason)); }
+void GestureHandler::Unblock(TapBlock reason) { Shared().blocks.reset(static_cast<int>(reason)); }
+GestureState GestureHandler::State() { return Shared().state; }
+Observable<float>& GestureHandler::OrthoSize() { return Shared().orthoSize; }
+float GestureHandler::OrthoMin() { return Shared().orthoMin; }
+float GestureHandler::OrthoMax() { return Shared().orthoMax; }
+
+bool GestureHandler::IsPointerOverUIElement() { return Pointers::IsOverUi(Input::PointerPosition()); }
+
+void GestureHandler::OnCreate() {
+  Logger::LogWarn(this, "OnPlayerInputStart");
+  const auto token = WhileAlive();
+  const auto end = [] { Block(TapBlock::Ended); };
+  EventManager::SubscribeTo(token, this, &GestureHandler::OnLevelLoaded);
+  EventManager::SubscribeTo(token, this, &GestureHandler::OnGenerateLevelDone);
+  EventManager::SubscribeTo<LevelCompleteEvent>(token, end);
+  EventManager::SubscribeTo<GameOverEvent>(token, end);
+  EventManager::SubscribeTo<LevelFailedEvent>(token, end);
+  EventManager::SubscribeTo<GamePauseEvent>(
+      token, [](auto& event) { event.isPause ? Block(TapBlock::Paused) : Unblock(TapBlock::Paused); });
+  OrthoSize().Set(10);
+  OrthoSize().Subscribe(token, [this](float size) { _mainCamera->SetOrthoSize(size); });
+}
+
+void GestureHandler::OnLevelLoaded(const LevelLoadedEvent& event) {
+  const Vec2 size = event.levelData->size;
+  _zoomIn.Kill();
+  EndGesture();
+  Shared().blocks.reset();
+  Block(TapBlock::Starting);
+  Shared().orthoMin = CLOSEST_ZOOM;
+  Shared().orthoMax = std::max(size.x + 3, CLOSEST_ZOOM);
+  OrthoSize().Set(std::max(size.x, size.y) + 10);
+  _mainCamera->GetObject().SetPosition(Vec2(0));
+}
+
+void GestureHandler::OnGenerateLevelDone(const GenerateLevelDoneEvent& event) {
+  const Vec2Int size = event.levelData->size;
+  hideFeature = GameController::Instance().currentLevelSession.value().levelIndex < FIRST_LEVEL_WITH_GESTURES;
+  _minXY = Utility::GridToLocal(Cell(0, size.y / 3));
+  _maxXY = glm::max(_minXY, Utility::GridToLocal(Cell(size.x - 1, size.y - size.y / 3 - 1)));
+  ZoomIn(static_cast<float>(std::max(size.x + 3, 12)));
+}
+
+void GestureHandler::ZoomIn(float size) {
+  _zoomIn.Kill();
+  const bool showsName = Modules::Progress::ProgressManager::Instance().CanShowLevelName();
+  _zoomIn = Motion::Value(OrthoSize().Get(), size, 1s, Ease::InOutBack, [](float now) { OrthoSize().Set(now); })
+                .After(showsName ? 1500ms : 500ms)
+                .Play(WhileAlive())
+                .OnComplete([] { Unblock(TapBlock::Starting); });
+}
+
+void GestureHandler::Update() {
+  const auto touches = Input::Touches();
+  if (std::ranges::all_of(touches, &Touch::IsOver)) return EndGesture();
+  if (hideFeature) return;
+  if (touches.size() == 1) FollowOneFinger(touches[0]);
+  if (touches.size() == 2) FollowTwoFingers(touches[0], touches[1]);
+}
+
+void GestureHandler::EndGesture() {
+  Unblock(TapBlock::OnControl);
+  Shared().state = GestureState::None;
+  _touchTime = 0;
+}
+
+void GestureHandler::FollowOneFinger(const Touch& touch) {
+  // A finger is followed while it is blocked too, or the camera would jump when it no longer is.
+  if (touch.phase == TouchPhase::Began || !CanTap()) _startTouchPos = _lastTouchPos = touch.position;
+  if (!CanTap()) return;
+  if (ClickOverUI()) return Block(TapBlock::OnControl);
+  if (touch.phase == TouchPhase::Moved) DragTo(touch.position);
+  if (touch.phase != TouchPhase::Stationary) return;
+  _touchTime += Time::Delta();
+  if (_touchTime >= _holdThreshold && State() == GestureState::None) Shared().state = GestureState::Hold;
+}
+
+void GestureHandler::DragTo(Vec2 position) {
+  if (glm::distance(position, _startTouchPos) > _panStartThresholdPx) {
+    if (State() == GestureState::Hold) return EndGesture();
+    Shared().state = GestureState::Pan;
+  }
+  if (State() == GestureState::Pan) Pan(std::exchange(_lastTouchPos, position), position);
+}
+
+void GestureHandler::FollowTwoFingers(const Touch& first, const Touch& second) {
+  if (!CanTap()) return;
+  if (first.phase == TouchPhase::Moved || second.phase == TouchPhase::Moved) PanOrPinch(first, second);
+  if (!first.IsOver() && !second.IsOver()) return;
+  Shared().state = GestureState::None;
+  _lastTouchPos = first.IsOver() ? second.position : first.position;
+}
+
+void GestureHandler::PanOrPinch(const Touch& first, const Touch& second) {
+  const Vec2 firstBefore = first.position - first.delta;
+  const Vec2 secondBefore = second.position - second.delta;
+  const float closing = glm::distance(firstBefore, secondBefore) - glm::distance(first.position, second.position);
+  Logger::Log(this, fmt::format("{}", closing));
+  if (std::abs(closing) < PINCH_THRESHOLD_PX) {
+    Pan(Utility::GetMidPoint(firstBefore, secondBefore), Utility::GetMidPoint(first.position, second.position));
+    Shared().state = GestureState::Pan2Finger;
+  } else {
+    OrthoSize().Set(std::clamp(OrthoSize().Get() + ZOOM_PER_PX * closing, OrthoMin(), OrthoMax()));
+    Shared().state = GestureState::Pinch;
+  }
+}
+
+void GestureHandler::Pan(Vec2 fromScreen, Vec2 toScreen) {
+  ApplyCameraDelta(ScreenToWorldOnPlane(fromScreen) - ScreenToWorldOnPlane(toScreen), true);
+}
+
+void GestureHandler::ApplyCameraDelta(Vec2 delta, bool lerp) {
+  Object& camera = _mainCamera->GetObject();
+  const Vec2 target = glm::clamp(camera.Position() + delta, _minXY, _maxXY);
+  camera.SetPosition(Lerp(camera.Position(), target, lerp ? PAN_EASING : 1));
+}
+
+Cell GestureHandler::TouchPosToCoord(Vec2 touchPos) const {
+  return Utility::LocalToGrid(ScreenToWorldOnPlane(touchPos));
+}
+
+}  // namespace Game::MainGame::Gameplay
