@@ -1,0 +1,143 @@
+#include "gameplay/BoardTest.h"
+#include "data/config/ConfigValueManager.h"
+#include "data/remote_levels/RemoteLevelLoader.h"
+#include "gameplay/Common.h"
+#include "gameplay/board/Utility.h"
+#include "gameplay/colors/BackgroundRenderer.h"
+#include "gameplay/level/LevelDataIO.h"
+#include "gameplay/level/LevelPicker.h"
+
+#include <set>
+
+namespace Game::MainGame::Gameplay {
+namespace {
+
+using testing::HasSubstr;
+
+class LevelTest : public BoardTest {
+ protected:
+  static void SetTotalLevel(const char* count) {
+    ConfigValueManager::Instance().ConfigDictionary().SetValue("TotalLevel_Mode1", count, false);
+  }
+
+  LevelSession Load(int level) {
+    Await(Controller().LoadLevel(level));
+    return *Controller().currentLevelSession;
+  }
+};
+
+TEST(LevelText, AbsentKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+  const LevelData bare = LevelDataIO::Deserialize(R"({"arrows":[],"editorNote":{"a":1}})");
+  EXPECT_EQ(bare.size, Vec2Int(6, 8));
+  EXPECT_EQ(bare.timeLimit, 180);
+  EXPECT_EQ(bare.GetName(), "");
+  EXPECT_FALSE(LevelDataIO::Deserialize(R"({"arrows":null})").arrows);
+
+  const LevelData full = LevelDataIO::Deserialize(R"({"size":{"x":3,"y":4},"name":"Knot","timeLimit":9,
+      "arrows":[{"nodes":[{"x":1},{"x":1,"y":2}],"color":"Blue"}],"wayBlockers":[{"position":{"x":2,"y":3}}],
+      "blackHoles":[{"position":{"y":1}}],"portals":[{"pos1":{"x":2},"pos2":{"y":3},"colorID":7}]})");
+  EXPECT_EQ(full.GetName(), ": Knot");
+  EXPECT_EQ(full.arrows->at(0).nodes, (std::vector<Cell>{{1, 0}, {1, 2}}));
+  EXPECT_EQ(full.arrows->at(0).color, Enum::ColorID::Blue);
+  EXPECT_EQ(full.wayBlockers.at(0).lockTime, 0);
+  EXPECT_EQ(full.blackHoles.at(0).position, Cell(0, 1));
+  EXPECT_EQ(full.portals.at(0).pos2, Cell(0, 3));
+}
+
+TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay) {
+  Load(3);
+  const std::vector<Cell> farApart{{0, 0}, {500, 0}};
+  const std::pair<std::string, const char*> cases[] = {
+      {"{", "parse error"},
+      {"{}", "no \"arrows\""},
+      {LevelText({{{0, 0}}}), "fewer than two nodes"},
+      {LevelText({{{0, 0}, {0, 1}, {0, 1}}}), "no direction"},
+      {R"({"arrows":[)" + ArrowText({{0, 0}, {0, 1}}, 13) + "]}", "outside the palette"},
+      {LevelText({}, R"(,"size":)" + At(0, 5)), "not positive"},
+      {LevelText({}, R"(,"size":)" + At(5, 2000000000)), "too large"},
+      {LevelText({{{0, 0}, {2000000000, 0}}}), "too large"},
+      {LevelText({}, Hole(0, -2000000000)), "too large"},
+      {LevelText(std::vector(300, farApart)), "too many"},
+  };
+  for (const auto& [json, fault] : cases) {
+    EXPECT_THAT([&] { Await(Controller().LoadLevelJson(json, 9)); },
+                testing::ThrowsMessage<std::exception>(HasSubstr(fault)));
+    EXPECT_EQ(Controller().currentLevelSession->levelIndex, 3);
+  }
+  EXPECT_EQ(Controller().GetHint(), nullptr);
+}
+
+TEST_F(LevelTest, PastTheCountEarlierLevelsComeBackAtRandom) {
+  const auto picks = [&](int level, int total) {
+    std::set<int> files;
+    for (int i = 0; i < 40; ++i) files.insert(Await(PickLevel(level, total)).levelLoadIndex);
+    return files;
+  };
+  EXPECT_EQ(picks(18, 18), std::set{18});
+  EXPECT_EQ(picks(19, 18), (std::set{16, 17, 18}));
+  EXPECT_EQ(picks(19, 3), (std::set{1, 2, 3}));
+  EXPECT_EQ(picks(19, 0), std::set{19});
+}
+
+TEST_F(LevelTest, AReplayKeepsItsLevelAndResetsThePlay) {
+  SetTotalLevel("20");
+  const LevelSession first = Load(21);
+  EXPECT_TRUE(first.isRandomLevel);
+  Controller().currentHeart.Set(1);
+  Controller().reviveHeartAdWatched = 1;
+
+  const auto& created = Record<LevelCreatedEvent>();
+  EXPECT_EQ(Load(21).levelData, first.levelData);
+  EXPECT_EQ(created.at(0).levelSession.levelLoadIndex, first.levelLoadIndex);
+  EXPECT_EQ(Hearts(), 3);
+  EXPECT_EQ(Controller().reviveHeartAdWatched, 0);
+  EXPECT_EQ(std::ssize(All<Arrow>()), first.levelData->ArrowCount());
+}
+
+TEST_F(LevelTest, ARemoteTextWinsButNeverShutsThePlayerOut) {
+  RemoteLevel::RemoteLevelLoader::Instance().UpdateConfig(
+      {{"RemoteLevel_Base_2_0", LevelText({}, R"(,"name":"Remote")")}, {"RemoteLevel_Base_3_0", "{}"}});
+  EXPECT_EQ(Load(2).levelData->name, "Remote");
+  EXPECT_GT(Load(3).levelData->ArrowCount(), 0);
+  EXPECT_EQ(Logged("Remote level 3"), 1);
+
+  SetTotalLevel("100000");
+  EXPECT_LE(Load(5000).levelLoadIndex, LevelDataIO::CountShipped());
+  EXPECT_EQ(Logged("Level 5000 is not shipped"), 1);
+}
+
+TEST_F(LevelTest, TheBackgroundChangesEveryFiveLevels) {
+  const auto backgroundOf = [&](int level) {
+    Reveal(Await(Controller().LoadLevelJson(LevelText({}), level)));
+    return Scenes::Find<GradientRenderer>()->TopColor();
+  };
+  EXPECT_EQ(backgroundOf(1), backgroundOf(5));
+  EXPECT_NE(backgroundOf(5), backgroundOf(6));
+  EXPECT_NE(backgroundOf(50), backgroundOf(51));
+  EXPECT_EQ(backgroundOf(-7), backgroundOf(51));
+}
+
+TEST_F(LevelTest, ThePaletteFollowsTheColourNumbersAndTakesOnlySoundGradients) {
+  ColorConfig config = Common::ColorConfig();
+  ASSERT_EQ(config.colors.size(), 12u);
+  for (int number = 1; const ColorData& look : config.colors) EXPECT_EQ(static_cast<int>(look.color), number++);
+
+  for (const char* text : {"ff0000", "f00-0f0-00f", "ff0000-green", "f00-"}) config.AddGradient(text);
+  config.AddGradient(" f00 - 0000ff00");
+  ASSERT_EQ(config.bgData.size(), 11u);
+  EXPECT_EQ(config.bgData.back().name, "11");
+  EXPECT_EQ(config.bgData.back().gradient(0.5f), (Color{0.5f, 0, 0.5f, 1}));
+}
+
+TEST_F(LevelTest, TheBoardIsCentredOnTheOrigin) {
+  Common::SetBoardSize({6, 9});
+  EXPECT_EQ(Utility::GridToLocal(Cell(0, 0)), Vec2(-2.5f, -4));
+  EXPECT_EQ(Utility::LocalToGrid({2.99f, -4.6f}), Cell(5, -1));
+  EXPECT_FALSE(Utility::IsOutOfBounds({5, 8}));
+  EXPECT_TRUE(Utility::IsOutOfBounds({6, 0}));
+  EXPECT_EQ(Common::GetBoardOutRange(), 18);
+  EXPECT_EQ(Utility::InsertMidpoints({{0, 0}, {4, 0}}, 2).at(3), Vec2(3, 0));
+}
+
+}  // namespace
+}  // namespace Game::MainGame::Gameplay
