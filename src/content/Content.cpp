@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/board/BoardContent.h"
 #include "content/data/DataAssets.h"
 #include "content/kit/KitContent.h"
 #include "content/theme/Palette.h"
@@ -9,6 +10,7 @@ void RegisterContent() {
   theme::RegisterInlineSprites();
   RegisterData();
   RegisterKit();
+  Game::MainGame::Gameplay::RegisterBoard();
 }
 
 void LaunchGame() {

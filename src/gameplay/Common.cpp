@@ -1,7 +1,5 @@
 #include "gameplay/Common.h"
 
-#include <stdexcept>
-
 #include "engine/assets/Catalogue.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Screen.h"
@@ -21,8 +19,7 @@ struct Shared {
 
 template <class Asset>
 const Asset& LoadOnce(std::shared_ptr<const Asset>& kept, const char* address) {
-  if (!kept) kept = Catalogue::Find<Asset>(address);
-  if (!kept) throw std::runtime_error(std::string("The catalogue has no ") + address + ".");
+  if (!kept) kept = Catalogue::Require<Asset>(address);
   return *kept;
 }
 
@@ -36,7 +33,9 @@ float Common::GetBoardOutRange() {
 }
 
 const ColorConfig& Common::ColorConfig() { return LoadOnce(PerRun<Shared>().colorConfig, "ColorConfig"); }
-const SoundData& Common::SoundData() { return LoadOnce(PerRun<Shared>().soundData, "SoundData"); }
+const SoundData& Common::SoundData() {
+  return LoadOnce(PerRun<Shared>().soundData, Modules::Sound::SoundData::PATH);
+}
 
 CancellationToken Common::UntilNextLevel() { return PerRun<Shared>().level.Token(); }
 void Common::BeginNextLevel() { PerRun<Shared>().level.Renew(); }

@@ -1,3 +1,4 @@
+#include "engine/core/EnumName.h"
 #include "gameplay/BoardTest.h"
 
 namespace Game::MainGame::Gameplay {
@@ -12,8 +13,10 @@ class EndingTest : public BoardTest {
  protected:
   EndingTest() {
     EventManager::SubscribeTo<LevelCompleteEvent>({}, [this] { _endings.push_back("Won"); });
-    EventManager::SubscribeTo<GameOverEvent>({}, [this](auto& event) { _endings.push_back(EnumName(event.loseReason)); });
-    Play(LevelText({{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 2}, {1, 2}}, {{0, 3}, {1, 3}}, {{2, 0}, {2, 3}}}));
+    EventManager::SubscribeTo<GameOverEvent>(
+        {}, [this](auto& event) { _endings.push_back(EnumName(event.loseReason)); });
+    Play(LevelText(
+        {{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 2}, {1, 2}}, {{0, 3}, {1, 3}}, {{2, 0}, {2, 3}}}));
   }
 
   void LoseHearts() {

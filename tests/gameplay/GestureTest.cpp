@@ -1,5 +1,5 @@
-#include "gameplay/BoardTest.h"
 #include "engine/input/Pointers.h"
+#include "gameplay/BoardTest.h"
 
 namespace Game::MainGame::Gameplay {
 namespace {

@@ -1,13 +1,13 @@
-#include "gameplay/BoardTest.h"
+#include <set>
+
 #include "data/config/ConfigValueManager.h"
 #include "data/remote_levels/RemoteLevelLoader.h"
+#include "gameplay/BoardTest.h"
 #include "gameplay/Common.h"
 #include "gameplay/board/Utility.h"
 #include "gameplay/colors/BackgroundRenderer.h"
 #include "gameplay/level/LevelDataIO.h"
 #include "gameplay/level/LevelPicker.h"
-
-#include <set>
 
 namespace Game::MainGame::Gameplay {
 namespace {
@@ -120,7 +120,8 @@ TEST_F(LevelTest, TheBackgroundChangesEveryFiveLevels) {
 TEST_F(LevelTest, ThePaletteFollowsTheColourNumbersAndTakesOnlySoundGradients) {
   ColorConfig config = Common::ColorConfig();
   ASSERT_EQ(config.colors.size(), 12u);
-  for (int number = 1; const ColorData& look : config.colors) EXPECT_EQ(static_cast<int>(look.color), number++);
+  for (int number = 1; const ColorData& look : config.colors)
+    EXPECT_EQ(static_cast<int>(look.color), number++);
 
   for (const char* text : {"ff0000", "f00-0f0-00f", "ff0000-green", "f00-"}) config.AddGradient(text);
   config.AddGradient(" f00 - 0000ff00");

@@ -49,7 +49,8 @@ TEST_P(TapRuleTest, OnlyTheNearestPieceAheadCounts) {
       {"a hole before an arrow", LevelText({RUNNER, WALL}, Hole(4, 1)), true},
       {"a hole behind an arrow", LevelText({RUNNER, {{3, 0}, {3, 1}}}, Hole(4, 1)), false},
       {"a portal past an arrow", LevelText({RUNNER, WALL}, Portals({3, 1}, {3, 5})), true},
-      {"a portal with its own tail beyond", LevelText({{{4, 2}, {0, 2}, {0, 1}, {1, 1}}}, Portals({3, 1}, {-1, 2})), true},
+      {"a portal with its own tail beyond",
+       LevelText({{{4, 2}, {0, 2}, {0, 1}, {1, 1}}}, Portals({3, 1}, {-1, 2})), true},
       {"a portal with a blocked exit", LevelText({RUNNER, WALL}, Portals({3, 1}, {3, 2})), false},
   };
   for (const auto& [name, level, leaves] : cases) {
@@ -196,7 +197,9 @@ TEST_F(BoardTest, ASnakeHasThreeSegmentsToACellAndAColourByItsNumberOrItsIndex) 
   std::string arrows = ArrowText({{0, 0}, {1, 1}}, 12);
   for (int y = 1; y < 8; ++y) arrows += "," + ArrowText({{4, y}, {5, y}});
   Play(R"({"arrows":[)" + arrows + "]}");
-  const auto skinOf = [](int index) { return All<SnakeHeadPart>().at(index)->_animation->skeleton.Skin("head"); };
+  const auto skinOf = [](int index) {
+    return All<SnakeHeadPart>().at(index)->_animation->skeleton.Skin("head");
+  };
   EXPECT_EQ(DrawnPoints(All<Arrow>()[0]->GetObject()).size(), 5u);
   EXPECT_EQ(DrawnPoints(All<Arrow>()[1]->GetObject()).size(), 4u);
   EXPECT_EQ(skinOf(0), Common::ColorConfig().colors[11].head);

@@ -42,7 +42,8 @@ Task<> Board::Init(std::shared_ptr<const LevelData> level) {
   for (const auto& blocker : level->wayBlockers) co_await GenerateBlocker(blocker);
   for (const auto& hole : level->blackHoles) co_await GenerateBlackHole(hole);
   for (const auto& portal : level->portals) co_await GeneratePortal(portal);
-  EventManager::Raise(LevelCreatedEvent{.levelSession = GameController::Instance().currentLevelSession.value()});
+  EventManager::Raise(
+      LevelCreatedEvent{.levelSession = GameController::Instance().currentLevelSession.value()});
 }
 
 Task<> Board::GenerateArrow(ArrowData data, int index) {

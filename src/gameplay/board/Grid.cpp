@@ -22,7 +22,8 @@ void Grid::Init(Cell coord) {
 }
 
 void Grid::OnEnable() {
-  EventManager::SubscribeTo<ClearBoardEvent>(WhileEnabled(), [this](auto& event) { Disappear(event.lastCoord); });
+  EventManager::SubscribeTo<ClearBoardEvent>(WhileEnabled(),
+                                             [this](auto& event) { Disappear(event.lastCoord); });
 }
 
 void Grid::Disappear(Cell lastCoord) {

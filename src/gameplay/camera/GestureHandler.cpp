@@ -82,10 +82,11 @@ void GestureHandler::OnGenerateLevelDone(const GenerateLevelDoneEvent& event) {
 void GestureHandler::ZoomIn(float size) {
   _zoomIn.Kill();
   const bool showsName = Modules::Progress::ProgressManager::Instance().CanShowLevelName();
-  _zoomIn = Motion::Value(OrthoSize().Get(), size, 1s, Ease::InOutBack, [](float now) { OrthoSize().Set(now); })
-                .After(showsName ? 1500ms : 500ms)
-                .Play(WhileAlive())
-                .OnComplete([] { Unblock(TapBlock::Starting); });
+  _zoomIn =
+      Motion::Value(OrthoSize().Get(), size, 1s, Ease::InOutBack, [](float now) { OrthoSize().Set(now); })
+          .After(showsName ? 1500ms : 500ms)
+          .Play(WhileAlive())
+          .OnComplete([] { Unblock(TapBlock::Starting); });
 }
 
 void GestureHandler::Update() {
@@ -132,10 +133,12 @@ void GestureHandler::FollowTwoFingers(const Touch& first, const Touch& second) {
 void GestureHandler::PanOrPinch(const Touch& first, const Touch& second) {
   const Vec2 firstBefore = first.position - first.delta;
   const Vec2 secondBefore = second.position - second.delta;
-  const float closing = glm::distance(firstBefore, secondBefore) - glm::distance(first.position, second.position);
+  const float closing =
+      glm::distance(firstBefore, secondBefore) - glm::distance(first.position, second.position);
   Logger::Log(this, fmt::format("{}", closing));
   if (std::abs(closing) < PINCH_THRESHOLD_PX) {
-    Pan(Utility::GetMidPoint(firstBefore, secondBefore), Utility::GetMidPoint(first.position, second.position));
+    Pan(Utility::GetMidPoint(firstBefore, secondBefore),
+        Utility::GetMidPoint(first.position, second.position));
     Shared().state = GestureState::Pan2Finger;
   } else {
     OrthoSize().Set(std::clamp(OrthoSize().Get() + ZOOM_PER_PX * closing, OrthoMin(), OrthoMax()));

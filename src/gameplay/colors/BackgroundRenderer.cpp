@@ -19,7 +19,8 @@ void BackgroundRenderer::Start() {
 
 void GradientImageBackground::ChangeRandomBg() {
   const GameController* controller = GameController::Current();
-  if (controller && controller->currentLevelSession) ShowGradientOf(controller->currentLevelSession->levelIndex);
+  if (controller && controller->currentLevelSession)
+    ShowGradientOf(controller->currentLevelSession->levelIndex);
 }
 
 void GradientImageBackground::ShowGradientOf(int level) {

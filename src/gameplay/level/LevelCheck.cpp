@@ -15,8 +15,8 @@ constexpr float MAX_PIECES = 1.5f * MAX_SIDE * MAX_SIDE;
 
 template <class... Args>
 [[noreturn]] void Refuse(fmt::format_string<Args...> fault, Args&&... args) {
-  throw std::invalid_argument("The level cannot be played: " +
-                              fmt::format(fault, std::forward<Args>(args)...) + ".");
+  throw std::invalid_argument(
+      "The level cannot be played: " + fmt::format(fault, std::forward<Args>(args)...) + ".");
 }
 
 void CheckSize(Vec2Int size) {

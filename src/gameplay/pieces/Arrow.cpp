@@ -112,8 +112,6 @@ void Arrow::CancelHighlight() {
   HideTracer();
 }
 
-Task<> Arrow::MakeDiangonalDir() {
-  return Init({Utility::RemoveAt(_pos, _pos.size() - 2), _color}, index);
-}
+Task<> Arrow::MakeDiangonalDir() { return Init({Utility::RemoveAt(_pos, _pos.size() - 2), _color}, index); }
 
 }  // namespace Game::MainGame::Gameplay

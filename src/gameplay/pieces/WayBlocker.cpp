@@ -3,7 +3,7 @@
 #include "engine/scene/Object.h"
 #include "gameplay/Events.h"
 #include "gameplay/board/Utility.h"
-#include "services/utilities/ScriptExtension.h"
+#include "services/utilities/ScriptMotions.h"
 
 namespace Game::MainGame::Gameplay {
 
@@ -32,12 +32,14 @@ void WayBlocker::ShowCount() { _lockText->SetText(_isVanishing ? "" : std::to_st
 
 void WayBlocker::OnCollide(ArrowRenderer&) {
   const Vec2 centre = Utility::GridToLocal(_cell);
-  Modules::Utilities::ScriptExtension::Shake(GetObject(), HIT_TIME.count(), 0.1f, 0.1f, centre, _shake.Renew())
+  Modules::Utilities::ScriptExtension::Shake(GetObject(), HIT_TIME.count(), 0.1f, 0.1f, centre,
+                                             _shake.Renew())
       .Forget();
   if (_isVanishing) return;
   _tint.Kill();
-  _tint = Motion::Sequence({Tint(_sr->GetColor(), HIT_COLOR, HIT_TIME), Tint(HIT_COLOR, Color::WHITE, HIT_TIME)})
-              .Play(WhileEnabled());
+  _tint =
+      Motion::Sequence({Tint(_sr->GetColor(), HIT_COLOR, HIT_TIME), Tint(HIT_COLOR, Color::WHITE, HIT_TIME)})
+          .Play(WhileEnabled());
 }
 
 void WayBlocker::CountDeparture() {

@@ -23,8 +23,8 @@ void DirectionTracer::Show() {
   _lineRenderer->SetPoints({_startPoint, _startPoint});
   _motionHandle.Kill();
   const auto drawTo = [this](Vec2 tip) { _lineRenderer->SetPoint(1, tip); };
-  _motionHandle =
-      Motion::Value(_startPoint, _startPoint + _direction * REACH, 1s, Ease::Linear, drawTo).Play(WhileEnabled());
+  _motionHandle = Motion::Value(_startPoint, _startPoint + _direction * REACH, 1s, Ease::Linear, drawTo)
+                      .Play(WhileEnabled());
 }
 
 void DirectionTracer::ShowGreen() {

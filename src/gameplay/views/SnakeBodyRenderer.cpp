@@ -87,14 +87,16 @@ void SnakeBodyRenderer::Collapse() {
   for (const auto& part : _body) track->Append(part->GetObject().LocalPosition());
   _head->Scale(1, 0, SHRINK_TIME);
   ForEachPart([&](SnakePart& part, std::size_t i, Handle<SnakePart> ahead) {
-    if (ahead) part.DoPathWithScaleDownOnComplete({track, track->DistanceOf(i), track->Length()}, ahead, SHRINK_TIME);
+    if (ahead)
+      part.DoPathWithScaleDownOnComplete({track, track->DistanceOf(i), track->Length()}, ahead, SHRINK_TIME);
   });
 }
 
 void SnakeBodyRenderer::ExpandAndGoAway(const MovementData& data) {
   const Vec2 start = Utility::GridToLocal(data.position);
   const Vec2 direction = Normalized(data.GetDir3());
-  const auto track = std::make_shared<Track>(std::vector{start, start + direction * Common::GetBoardOutRange()});
+  const auto track =
+      std::make_shared<Track>(std::vector{start, start + direction * Common::GetBoardOutRange()});
   ForEachPart([&](SnakePart& part, std::size_t i, Handle<SnakePart> ahead) {
     const float behindHead = static_cast<float>(_body.size() - 1 - i) * EXIT_SPACING;
     part.SetDirection(direction);

@@ -25,13 +25,15 @@ void SnakePart::SetSortingOrder(int order) { sr[0]->SetSortingOrder(order); }
 void SnakePart::SetDirection(Vec2 dir) { PointAlong(GetObject(), dir); }
 
 void SnakePart::DoPath(TracePath path, Handle<SnakePart> followPart, bool autoKill) {
-  _moveTween = {.distance = path.from, .target = path.to, .speed = Common::MoveBaseSpeed, .autoKill = autoKill};
+  _moveTween = {
+      .distance = path.from, .target = path.to, .speed = Common::MoveBaseSpeed, .autoKill = autoKill};
   _tracePath = std::move(path);
   _followPart = followPart;
   Play(true);
 }
 
-void SnakePart::DoPathWithScaleDownOnComplete(TracePath path, Handle<SnakePart> followPart, Seconds scaleTime) {
+void SnakePart::DoPathWithScaleDownOnComplete(TracePath path, Handle<SnakePart> followPart,
+                                              Seconds scaleTime) {
   const float gap = glm::distance(GetObject().LocalPosition(), followPart->GetObject().LocalPosition());
   const Seconds arrivalAhead((path.to - path.from - gap) / COLLAPSE_SPEED);
   DoPath(std::move(path), followPart, false);

@@ -15,7 +15,8 @@ std::vector<Vec2> SamplePath(const std::vector<Vec2>& centres) {
     const Vec2 from = centres[i - 1];
     const int between = static_cast<int>((glm::distance(from, centres[i]) + 0.1f) / SEGMENT_SPACING) - 1;
     for (int step = 1; step <= between; ++step) {
-      points.push_back(Utility::GetPointAtDistance(from, centres[i], static_cast<float>(step) * SEGMENT_SPACING));
+      points.push_back(
+          Utility::GetPointAtDistance(from, centres[i], static_cast<float>(step) * SEGMENT_SPACING));
     }
     points.push_back(centres[i]);
   }

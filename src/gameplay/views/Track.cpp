@@ -1,6 +1,5 @@
 #include "gameplay/views/Track.h"
 
-
 namespace Game::MainGame::Gameplay {
 
 Track::Track(const std::vector<Vec2>& points) {
@@ -22,12 +21,14 @@ Vec2 Track::PointAt(float distance) const {
   const std::size_t next = FirstBeyond(distance);
   if (next == 0) return _points.front();
   if (next == _points.size()) return _points.back();
-  return Lerp(_points[next - 1], _points[next], InverseLerp(_distances[next - 1], _distances[next], distance));
+  return Lerp(_points[next - 1], _points[next],
+              InverseLerp(_distances[next - 1], _distances[next], distance));
 }
 
 void Track::Cut(float from, float to, std::vector<Vec2>& points) const {
   points.assign(1, PointAt(from));
-  for (auto i = FirstBeyond(from); i < _points.size() && _distances[i] < to; ++i) points.push_back(_points[i]);
+  for (auto i = FirstBeyond(from); i < _points.size() && _distances[i] < to; ++i)
+    points.push_back(_points[i]);
   if (to > from) points.push_back(PointAt(to));
 }
 
