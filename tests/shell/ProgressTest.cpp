@@ -1,0 +1,42 @@
+#include "data/config/ConfigValueManager.h"
+#include "data/records/ProgressData.h"
+#include "data/records/ResourceData.h"
+#include "services/progress/ProgressManager.h"
+#include "shell/progress/GameProgressTracker.h"
+#include "support/EngineTest.h"
+
+namespace Game::MainGame {
+namespace {
+
+using Modules::Progress::PresetType;
+using Modules::Progress::ProgressManager;
+
+class ProgressTest : public EngineTest {
+ protected:
+  ProgressTest() { _manager.Init(std::make_unique<GameProgressTracker>()); }
+
+  ProgressManager& _manager = ProgressManager::Instance();
+  ProgressData& _progress = PlayerSave::Get<ProgressData>();
+};
+
+TEST_F(ProgressTest, TheAnswersFollowTheRecords) {
+  EXPECT_TRUE(_manager.IsAd());
+  EXPECT_EQ(_manager.GetCurrentPresetType(), PresetType::Normal);
+  _progress.totalPurchase = 1;
+  PlayerSave::Get<ResourceData>().Add(Enum::ResourceType::RemoveAdToken, 1);
+  EXPECT_FALSE(_manager.IsAd());
+  EXPECT_EQ(_manager.GetCurrentPresetType(), PresetType::IAP);
+}
+
+TEST_F(ProgressTest, LevelNamesShowFromTheThirdLevelOnceSwitchedOn) {
+  ConfigValueManager::Instance().Init();
+  _progress.level = 3;
+  EXPECT_FALSE(_manager.CanShowLevelName());
+  ConfigValueManager::Instance().ConfigDictionary().SetValue("show_level_name", "true", false);
+  EXPECT_TRUE(_manager.CanShowLevelName());
+  _progress.level = 2;
+  EXPECT_FALSE(_manager.CanShowLevelName());
+}
+
+}  // namespace
+}  // namespace Game::MainGame
