@@ -1,0 +1,88 @@
+#include "playtest/GameState.h"
+
+#include <stdexcept>
+
+#include "content/board/BoardContent.h"
+#include "data/records/ProgressData.h"
+#include "data/records/ResourceData.h"
+#include "engine/core/EnumName.h"
+#include "engine/storage/Settings.h"
+#include "gameplay/GameController.h"
+#include "gameplay/board/Utility.h"
+#include "gameplay/camera/GestureHandler.h"
+#include "playtest/Panels.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Game;
+using namespace Game::MainGame;
+using namespace Game::MainGame::Gameplay;
+
+// Asking for a record that was never stored would make it.
+template <class Record>
+const Record* FindRecord() {
+  return Settings::HasKey(TypeName<Record>()) ? &PlayerSave::Get<Record>() : nullptr;
+}
+
+const GameController* FindPlay() {
+  const GameController* controller = GameController::Current();
+  return controller && controller->currentLevelSession && controller->_board ? controller : nullptr;
+}
+
+void ReadSave(GameState& state) {
+  if (const auto* progress = FindRecord<ProgressData>()) state.level = progress->level;
+  const auto* owned = FindRecord<ResourceData>();
+  if (!owned) return;
+  // A resource that never changed has no entry.
+  state.resources = {{"CoinToken", 0}, {"HintToken", 0}, {"RulerToken", 0}};
+  for (const auto& [type, count] : owned->resources) (*state.resources)[EnumName(type)] = count;
+}
+
+void ReadPlay(const GameController& controller, GameState& state) {
+  state.loaded = controller.currentLevelSession->levelLoadIndex;
+  state.hearts = controller.currentHeart.Get();
+  state.arrowsLeft = controller.totalArrows.Get();
+  state.arrows.emplace();
+  state.tracers.emplace();
+  for (const Handle<Arrow>& arrow : controller._board->arrows) {
+    if (arrow) state.arrows->push_back(arrow->index);
+    if (arrow && arrow->IsShowingTracer()) state.tracers->push_back(arrow->index);
+  }
+}
+
+void ReadGestures(const GestureHandler& gestures, GameState& state) {
+  state.canTap = GestureHandler::CanTap();
+  state.orthoSize = GestureHandler::OrthoSize().Get();
+  state.camera = gestures._mainCamera->GetObject().Position();
+}
+
+}  // namespace
+
+GameState ReadGameState() {
+  GameState state{.time = Time::Now(Clock::Real), .panels = ShownPanels(), .failures = Log::FailureCount()};
+  for (const ShownButton& button : ShownButtons()) state.buttons.push_back(button.name);
+  ReadSave(state);
+  if (const GameController* controller = FindPlay()) ReadPlay(*controller, state);
+  const auto* gestures = PerRun<World>().Root().FindInChildren<GestureHandler>(Object::Search::All);
+  if (gestures) ReadGestures(*gestures, state);
+  return state;
+}
+
+void ChooseView(View view) { UseArrowView(view == View::Line ? ArrowView::Line : ArrowView::Snake); }
+
+// Straight to the controller, on a bare board if no scene has brought one.
+Task<> StartLevel(int number, std::string json) {
+  if (!GameController::HasInstance()) Object::Create("BoardScene", BuildBoardScene);
+  co_await Until(GameController::HasInstance);
+  const auto level = co_await GameController::Instance().LoadLevelJson(json, number);
+  EventManager::Raise(LevelLoadedEvent{.levelData = level});
+  EventManager::Raise(GenerateLevelDoneEvent{.levelData = level});
+}
+
+Vec2 CellOnScreen(Vec2Int cell) {
+  if (!FindPlay() || !Camera::Main()) throw std::runtime_error("No level is in play.");
+  return Camera::Main()->WorldToScreen(Gameplay::Utility::GridToLocal(cell));
+}
+
+}  // namespace Playtest

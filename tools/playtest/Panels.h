@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Object;
+
+namespace Playtest {
+
+struct ShownButton {
+  // "PANEL/BUTTON": the class of the nearest panel above it, and the name of its object.
+  std::string name;
+  Object* object;
+};
+
+// The class names of the active panels, and of the overlays that cover the screen.
+std::vector<std::string> ShownPanels();
+std::vector<ShownButton> ShownButtons();
+
+}  // namespace Playtest
