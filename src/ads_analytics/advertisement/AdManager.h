@@ -73,7 +73,7 @@ class AdManager : public PersistentSingleton<AdManager> {
  private:
   const std::string& Name() const { return GetObject().Name(); }
 
-  void StartNetwork(const ADNetworkConfig& row, const SDK::Config& config);
+  void StartNetwork(AdNetwork& network, const ADNetworkConfig& row, const SDK::Config& config);
   void OnNetworkInitialized();
   void OnNetworkInitializeFailed(const AdNetwork& network);
 

@@ -27,6 +27,12 @@ bool Catalogue::IsLoaded(std::string_view address) {
   return entry && entry->asset;
 }
 
+void Catalogue::ReleaseUnused() {
+  for (auto& [address, entry] : PerRun<Catalogue>()._entries) {
+    if (entry.asset.use_count() == 1) entry.asset.reset();
+  }
+}
+
 Object& Catalogue::Instantiate(const std::string& address, Object& parent) {
   auto build = Find<Template>(address);
   if (!build) throw std::runtime_error("There is no template at the address " + address + ".");

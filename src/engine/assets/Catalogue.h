@@ -53,6 +53,8 @@ class Catalogue {
   }
 
   static bool IsLoaded(std::string_view address);
+  // Drops the assets that nothing else holds. They are made again when they are next asked for.
+  static void ReleaseUnused();
 
   // Builds the template at that address, under its name. Throws when there is none.
   static Object& Instantiate(const std::string& address, Object& parent);

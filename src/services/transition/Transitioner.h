@@ -48,9 +48,8 @@ class Transitioner : public MonoSingleton<Transitioner> {
   int _currentDot = 0;
   Seconds _time{0};
   bool _isTriggered = false;
+  // Released since the last trigger. A release that a trigger has overtaken leaves the mark set.
   bool _isClosing = false;
-  // Cancelled by the next trigger, so that a release it overtook leaves the mark alone.
-  CancellationSource _cover;
   float _targetProgress = 0;
   std::string _stringBuilder;
 };

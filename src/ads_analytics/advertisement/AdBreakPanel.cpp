@@ -1,0 +1,51 @@
+#include "ads_analytics/advertisement/AdBreakPanel.h"
+
+#include <fmt/core.h>
+
+#include "engine/assets/Catalogue.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+struct LastAdBreak {
+  Handle<AdBreakPanel> panel;
+};
+
+}  // namespace
+
+AdBreakPanel* AdBreakPanel::Instance() { return PerRun<LastAdBreak>().panel.Get(); }
+
+Task<Handle<AdBreakPanel>> AdBreakPanel::Create(std::string rewards) {
+  co_await Catalogue::Load<Template>(RESOURCE_PATH);
+  const Handle<AdBreakPanel> panel = Catalogue::Instantiate(RESOURCE_PATH, Scenes::Active()).Get<AdBreakPanel>();
+  PerRun<LastAdBreak>().panel = panel;
+  co_await panel->SetUp(std::move(rewards));
+  co_return panel;
+}
+
+void AdBreakPanel::Hide() {
+  if (const auto panel = std::exchange(PerRun<LastAdBreak>().panel, nullptr)) panel->Deactive();
+}
+
+Task<> AdBreakPanel::SetUp(std::string rewards) {
+  _rewardText->SetText(rewards);
+  Active();
+  co_await CountDown();
+  if (!GetObject().IsDoomed()) Deactive();
+}
+
+Task<> AdBreakPanel::CountDown() {
+  // A panel that is closed early still lets the advertisement go on.
+  for (int left = _time - 1; left >= 0 && _timeText; --left) {
+    _timeText->SetText(fmt::format(fmt::runtime(_format), left));
+    co_await Delay(1s);
+  }
+}
+
+void AdBreakPanel::Active() { GetObject().SetActive(true); }
+
+void AdBreakPanel::Deactive() {
+  GetObject().SetActive(false);
+  GetObject().Destroy();
+}

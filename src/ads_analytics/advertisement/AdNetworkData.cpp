@@ -1,0 +1,21 @@
+#include "ads_analytics/advertisement/AdNetworkData.h"
+
+#include <algorithm>
+
+#include "foundation/json/Json.h"
+
+namespace Game::Modules::Advertisement {
+
+BOOST_DESCRIBE_STRUCT(ADNetworkConfig, (), (active, type, placements))
+BOOST_DESCRIBE_STRUCT(AdNetworkData, (), (adNetworkConfigs, adDelayLoadingTimes))
+
+AdNetworkData AdNetworkData::Parse(std::string_view json) { return FromJson<AdNetworkData>(Json::parse(json)); }
+
+std::chrono::milliseconds AdNetworkData::GetDelay(PlacementType placementType) const {
+  constexpr std::chrono::milliseconds OTHER_DELAY{500};
+  const auto found = std::ranges::find(PLACEMENT_TYPES, placementType);
+  if (found == PLACEMENT_TYPES.end()) return OTHER_DELAY;
+  return std::chrono::milliseconds(adDelayLoadingTimes.at(found - PLACEMENT_TYPES.begin()));
+}
+
+}  // namespace Game::Modules::Advertisement

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+#include "ads_analytics/advertisement/PlacementType.h"
+
+namespace Game::Modules::Advertisement {
+
+enum class AdNetworkType { LevelPlay, MobileAds, Max, Fake };
+BOOST_DESCRIBE_ENUM(AdNetworkType, LevelPlay, MobileAds, Max, Fake)
+
+struct ADNetworkConfig {
+  bool active = false;
+  AdNetworkType type = AdNetworkType::LevelPlay;
+  PlacementType placements = PlacementType::None;
+};
+
+// Which networks run, in the order in which they are asked, and which kinds each of them offers.
+struct AdNetworkData {
+  static AdNetworkData Parse(std::string_view json);
+
+  // How long a request waits for an advertisement that was not ready.
+  std::chrono::milliseconds GetDelay(PlacementType placementType) const;
+
+  std::vector<ADNetworkConfig> adNetworkConfigs;
+  // Milliseconds, in the order of PLACEMENT_TYPES.
+  std::vector<int> adDelayLoadingTimes{0, 0, 2000, 5000, 3000, 500, 500, 500, 500};
+};
+
+}  // namespace Game::Modules::Advertisement

@@ -1,0 +1,10 @@
+#pragma once
+
+class Object;
+
+void BuildAdBreakCanvas(Object& root);
+void BuildDownloadProgressCanvas(Object& root);
+void BuildWaitingCanvas(Object& root);
+
+// Adds these to the catalogue, with the list of networks and the shipped rules.
+void RegisterAds();

@@ -1,0 +1,13 @@
+#include "content/ads/AdTemplates.h"
+#include "content/theme/Theme.h"
+#include "services/transition/DownloadProgressPanel.h"
+
+void BuildDownloadProgressCanvas(Object& root) {
+  root.Add<Canvas>(theme::WAIT_ORDER);
+  root.SetActive(false);
+  auto& panel = root.Add<Game::Modules::Transition::DownloadProgressPanel>();
+  theme::Backdrop(root);
+  theme::Label(root, "download.title", theme::HEADING).At(theme::CENTER, {0, 140});
+  panel.progressImg = theme::ProgressBar(root).Part<Image>("Fill");
+  panel.progressText = theme::Readout(root, theme::COUNTER).At(theme::CENTER, {0, -110});
+}

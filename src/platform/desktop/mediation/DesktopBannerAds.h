@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/Object.h"
+#include "platform/desktop/mediation/TestAdSupply.h"
+
+namespace Platform {
+
+// Draws a labelled strip at the bottom of the screen. Each loaded advertisement earns once, when it is first seen.
+class DesktopBannerAds : public BannerAds {
+ public:
+  static constexpr Seconds REFRESH_INTERVAL = 60s;
+
+  void Create(const std::string& adUnit) override;
+  void SetExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value) override;
+  void SetBackgroundColor(const std::string& adUnit, Color color) override { _banners[adUnit].background = color; }
+  void StartAutoRefresh(const std::string& adUnit) override { _banners[adUnit].refreshes = true; }
+  void StopAutoRefresh(const std::string& adUnit) override { _banners[adUnit].refreshes = false; }
+  void Load(const std::string& adUnit) override;
+  void Show(const std::string& adUnit) override;
+  void Hide(const std::string& adUnit) override;
+  void Destroy(const std::string& adUnit) override;
+
+  TestAdSupply supply{"BANNER", 0.0005};
+
+ private:
+  struct Banner {
+    Color background = Color::CLEAR;
+    bool isAdaptive = false;
+    bool refreshes = false;
+    bool isCreated = false;
+    bool isLoading = false;
+    bool hasAd = false;
+    bool isUnpaid = false;
+    bool isWanted = false;
+    Handle<Object> view;
+    CancellationSource life;
+  };
+
+  Task<> Fetch(std::string adUnit);
+  void Refresh(const std::string& adUnit);
+  void Present(const std::string& adUnit);
+  Task<> Pay(std::string adUnit);
+
+  std::map<std::string, Banner> _banners;
+};
+
+}  // namespace Platform

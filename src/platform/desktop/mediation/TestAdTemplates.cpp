@@ -1,0 +1,87 @@
+#include "platform/desktop/mediation/TestAdTemplates.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
+#include "platform/desktop/mediation/TestAd.h"
+
+namespace Platform {
+namespace {
+
+constexpr int BANNER_ORDER = 1000;
+constexpr int FULL_SCREEN_ORDER = 1001;
+constexpr float BANNER_HEIGHT = 200;
+constexpr const char* LABEL = "Test advertisement";
+
+constexpr Color GROUND = Color::Rgb(0x14123a);
+constexpr Color PANEL = Color::Rgb(0x2b2670);
+constexpr Color DIM_TEXT = Color::Rgb(0x7d76b8);
+constexpr Color SOFT_TEXT = Color::Rgb(0xb7b0ee);
+
+// A child between two anchors of its parent, larger than their span by `size`.
+Object& Box(Object& parent, std::string name, Rect anchors, Vec2 size = Vec2(0), Vec2 offset = Vec2(0)) {
+  Object& child = parent.AddChild(std::move(name));
+  RectTransform& rect = RectOf(child);
+  rect.SetAnchors(anchors.min, anchors.max);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+  return child;
+}
+
+constexpr Rect ALL{{0, 0}, {1, 1}};
+constexpr Rect MIDDLE{{0.5f, 0.5f}, {0.5f, 0.5f}};
+constexpr Rect TOP_RIGHT{{1, 1}, {1, 1}};
+constexpr Rect BOTTOM_EDGE{{0, 0}, {1, 0}};
+
+Image& Paint(Object& object, Color color, Sprite sprite = {}) {
+  auto& image = object.Add<Image>(sprite);
+  image.SetColor(color);
+  return image;
+}
+
+void Write(Object& object, const std::string& text, float size, Color color) {
+  object.Add<Text>(TextStyle{.size = size, .minSize = size / 2, .color = color, .wrap = true}, text);
+}
+
+Object& SafePart(Object& root) {
+  Object& safe = Box(root, "SafeArea", ALL);
+  safe.Add<SafeArea>();
+  return safe;
+}
+
+void AddCloseButton(Object& parent, TestAd& ad) {
+  Object& close = Box(parent, "Close", TOP_RIGHT, Vec2(130), {-115, -130});
+  Paint(close, PANEL, Sprite("ui/circle"));
+  Paint(Box(close, "Icon", MIDDLE, Vec2(70)), Color::WHITE, Sprite("ui/close"));
+  close.Add<Button>().onClick.Subscribe(ad.WhileAlive(), &ad, &TestAd::Close);
+}
+
+}  // namespace
+
+void BuildTestAd(Object& root, const std::string& headline, const std::string& note) {
+  root.Add<Canvas>(FULL_SCREEN_ORDER);
+  auto& ad = root.Add<TestAd>();
+  Paint(Box(root, "Ground", ALL), GROUND).SetRaycastTarget(true);
+  Paint(Box(root, "Icon", MIDDLE, Vec2(280), {0, 340}), Color::WHITE, Sprite("ui/video_ad")).SetFit(Image::Fit::KeepAspect);
+  Write(Box(root, "Label", MIDDLE, {960, 130}, {0, 100}), LABEL, 88, Color::WHITE);
+  Write(Box(root, "Headline", MIDDLE, {960, 80}, {0, -10}), headline, 56, SOFT_TEXT);
+  Object& track = Box(root, "Track", MIDDLE, {700, 16}, {0, -140});
+  Paint(track, PANEL);
+  ad._timeBar = Paint(Box(track, "Fill", ALL), SOFT_TEXT);
+  Write(Box(root, "Note", MIDDLE, {860, 200}, {0, -290}), note, 44, DIM_TEXT);
+  AddCloseButton(SafePart(root), ad);
+}
+
+void BuildTestBanner(Object& root, Color background, bool isAdaptive, std::function<void()> onClick) {
+  root.Add<Canvas>(BANNER_ORDER);
+  Object& strip = Box(SafePart(root), "Strip", BOTTOM_EDGE, {0, BANNER_HEIGHT}, {0, BANNER_HEIGHT / 2});
+  Paint(strip, background);
+  strip.Add<Button>().onClick.Subscribe(root.WhileAlive(), std::move(onClick));
+  Paint(isAdaptive ? Box(strip, "Ground", ALL) : Box(strip, "Ground", MIDDLE, {960, BANNER_HEIGHT}), GROUND);
+  Write(Box(strip, "Label", ALL), LABEL, 42, DIM_TEXT);
+}
+
+}  // namespace Platform
