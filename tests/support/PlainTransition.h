@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/ui/Image.h"
-#include "services/text/MeshUIText.h"
+#include "engine/ui/Text.h"
+#include "services/text/TextWidgets.h"
 #include "services/transition/Transitioner.h"
 
 // A transition with no looks, for tests that leave the loading screen out. Both of its fades just wait.

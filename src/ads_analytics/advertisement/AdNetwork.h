@@ -4,7 +4,7 @@
 #include <map>
 
 #include "ads_analytics/advertisement/AdPlacement.h"
-#include "data/sdk/Config.h"
+#include "data/sdk/ConfigHandler.h"
 #include "engine/core/Handle.h"
 
 namespace Game::Modules::Advertisement {

@@ -3,7 +3,7 @@
 #include "content/theme/Theme.h"
 
 void BuildAdBreakCanvas(Object& root) {
-  root.Add<Canvas>(theme::WAIT_ORDER);
+  root.Add<Canvas>(WAIT_OVERLAY_ORDER);
   root.SetActive(false);
   auto& panel = root.Add<AdBreakPanel>();
   panel._time = 3;

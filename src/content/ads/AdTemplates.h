@@ -2,6 +2,9 @@
 
 class Object;
 
+// The canvas order of these overlays: over the panels and the transition, under the advertisements themselves.
+constexpr int WAIT_OVERLAY_ORDER = 500;
+
 void BuildAdBreakCanvas(Object& root);
 void BuildDownloadProgressCanvas(Object& root);
 void BuildWaitingCanvas(Object& root);

@@ -3,7 +3,7 @@
 #include "services/transition/DownloadProgressPanel.h"
 
 void BuildDownloadProgressCanvas(Object& root) {
-  root.Add<Canvas>(theme::WAIT_ORDER);
+  root.Add<Canvas>(WAIT_OVERLAY_ORDER);
   root.SetActive(false);
   auto& panel = root.Add<Game::Modules::Transition::DownloadProgressPanel>();
   theme::Backdrop(root);

@@ -17,7 +17,7 @@ void Spin(Object& spinner) {
 }  // namespace
 
 void BuildWaitingCanvas(Object& root) {
-  root.Add<Canvas>(theme::WAIT_ORDER);
+  root.Add<Canvas>(WAIT_OVERLAY_ORDER);
   auto& panel = root.Add<WaitingPanel>();
   panel.backGroundImg = theme::Scrim(root);
   Spin(theme::Picture(root, "spinner").Size(200).At(theme::CENTER, {0, 100}));

@@ -33,6 +33,7 @@ void InstallDesktopAuthentication();
 void InstallDesktopBackend();
 void InstallDesktopCostAttribution();
 void InstallDesktopDocumentStore();
+void InstallDesktopMediation();
 void InstallDesktopNotificationCenter();
 void InstallDesktopPushMessaging();
 void InstallDesktopRemoteConfig();

@@ -11,6 +11,7 @@ void InstallDesktopServices() {
   InstallDesktopBackend();
   InstallDesktopCostAttribution();
   InstallDesktopDocumentStore();
+  InstallDesktopMediation();
   InstallDesktopNotificationCenter();
   InstallDesktopPushMessaging();
   InstallDesktopRemoteConfig();
