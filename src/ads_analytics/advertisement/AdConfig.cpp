@@ -8,11 +8,6 @@
 
 namespace Game::Modules::Advertisement {
 
-BOOST_DESCRIBE_STRUCT(InterAdConfigs, (), (fromLevel, toLevel, timeCoolDown, levelCoolDown, isShowInterLose, isShowInter))
-BOOST_DESCRIBE_STRUCT(AdRewardConfig, (), (boosterType, levelShow, limitPerLevel))
-BOOST_DESCRIBE_STRUCT(AdMemoryRequire, (), (placementType, require, preloadRequire))
-BOOST_DESCRIBE_STRUCT(AdConfigPreset, (), (presetType, bannerAdLevelStart, coolDownConfigs, isShowRewardAd, adRewardConfigs))
-BOOST_DESCRIBE_STRUCT(AdConfig, (), (configPresets, skipAd, adBreakEnable, adBreakReward, adBreakRewardDescription, adCoolDown, openAdLevelStart, openAdCoolDown, openAdWaitTime, lowMemoryProtocal, lowMemoryWarningCount, preloadAd_FirstDelay, preloadAdDelay, preloadAdLevelStart, adMemoryRequires))
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,12 +21,14 @@ struct InterAdConfigs {
   bool isShowInterLose = false;
   bool isShowInter = false;
 };
+BOOST_DESCRIBE_STRUCT(InterAdConfigs, (), (fromLevel, toLevel, timeCoolDown, levelCoolDown, isShowInterLose, isShowInter))
 
 struct AdRewardConfig {
   std::string boosterType;
   int levelShow = 0;
   int limitPerLevel = 0;
 };
+BOOST_DESCRIBE_STRUCT(AdRewardConfig, (), (boosterType, levelShow, limitPerLevel))
 
 // Megabytes of device memory; 0 means no need.
 struct AdMemoryRequire {
@@ -32,6 +36,7 @@ struct AdMemoryRequire {
   int require = 0;
   int preloadRequire = 0;
 };
+BOOST_DESCRIBE_STRUCT(AdMemoryRequire, (), (placementType, require, preloadRequire))
 
 struct AdConfigPreset {
   Progress::PresetType presetType = Progress::PresetType::Normal;
@@ -40,6 +45,7 @@ struct AdConfigPreset {
   bool isShowRewardAd = false;
   std::vector<AdRewardConfig> adRewardConfigs;
 };
+BOOST_DESCRIBE_STRUCT(AdConfigPreset, (), (presetType, bannerAdLevelStart, coolDownConfigs, isShowRewardAd, adRewardConfigs))
 
 // The rules that decide when advertisements may appear. The field names are those of its JSON form, and times
 // are in seconds. Where a preset or a row is missing, the answer is no.
@@ -79,6 +85,7 @@ struct AdConfig {
                                                 {PlacementType::NativeAd, 1024, 1500},
                                                 {PlacementType::OpenAd, 1024, 1500}};
 };
+BOOST_DESCRIBE_STRUCT(AdConfig, (), (configPresets, skipAd, adBreakEnable, adBreakReward, adBreakRewardDescription, adCoolDown, openAdLevelStart, openAdCoolDown, openAdWaitTime, lowMemoryProtocal, lowMemoryWarningCount, preloadAd_FirstDelay, preloadAdDelay, preloadAdLevelStart, adMemoryRequires))
 
 // Rules are shared, and only ever replaced whole.
 using SharedAdConfig = std::shared_ptr<const AdConfig>;

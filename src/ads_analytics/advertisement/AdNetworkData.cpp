@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/json/Json.h"
 
 namespace Game::Modules::Advertisement {
 
-BOOST_DESCRIBE_STRUCT(ADNetworkConfig, (), (active, type, placements))
-BOOST_DESCRIBE_STRUCT(AdNetworkData, (), (adNetworkConfigs, adDelayLoadingTimes))
 
-AdNetworkData AdNetworkData::Parse(std::string_view json) { return FromJson<AdNetworkData>(Json::parse(json)); }
 
 std::chrono::milliseconds AdNetworkData::GetDelay(PlacementType placementType) const {
   constexpr std::chrono::milliseconds OTHER_DELAY{500};

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
+
 #include <chrono>
-#include <string_view>
 #include <vector>
 
 #include "ads_analytics/advertisement/PlacementType.h"
@@ -16,11 +17,10 @@ struct ADNetworkConfig {
   AdNetworkType type = AdNetworkType::LevelPlay;
   PlacementType placements = PlacementType::None;
 };
+BOOST_DESCRIBE_STRUCT(ADNetworkConfig, (), (active, type, placements))
 
 // Which networks run, in the order in which they are asked, and which kinds each of them offers.
 struct AdNetworkData {
-  static AdNetworkData Parse(std::string_view json);
-
   // How long a request waits for an advertisement that was not ready.
   std::chrono::milliseconds GetDelay(PlacementType placementType) const;
 
@@ -28,5 +28,6 @@ struct AdNetworkData {
   // Milliseconds, in the order of PLACEMENT_TYPES.
   std::vector<int> adDelayLoadingTimes{0, 0, 2000, 5000, 3000, 500, 500, 500, 500};
 };
+BOOST_DESCRIBE_STRUCT(AdNetworkData, (), (adNetworkConfigs, adDelayLoadingTimes))
 
 }  // namespace Game::Modules::Advertisement
