@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/ads/AdTemplates.h"
 #include "content/board/BoardContent.h"
 #include "content/data/DataAssets.h"
 #include "content/kit/KitContent.h"
@@ -8,6 +9,7 @@
 
 void RegisterContent() {
   theme::RegisterInlineSprites();
+  RegisterAds();
   RegisterData();
   RegisterKit();
   Game::MainGame::Gameplay::RegisterBoard();

@@ -18,7 +18,8 @@ AdBreakPanel* AdBreakPanel::Instance() { return PerRun<LastAdBreak>().panel.Get(
 
 Task<Handle<AdBreakPanel>> AdBreakPanel::Create(std::string rewards) {
   co_await Catalogue::Load<Template>(RESOURCE_PATH);
-  const Handle<AdBreakPanel> panel = Catalogue::Instantiate(RESOURCE_PATH, Scenes::Active()).Get<AdBreakPanel>();
+  const Handle<AdBreakPanel> panel =
+      Catalogue::Instantiate(RESOURCE_PATH, Scenes::Active()).Get<AdBreakPanel>();
   PerRun<LastAdBreak>().panel = panel;
   co_await panel->SetUp(std::move(rewards));
   co_return panel;

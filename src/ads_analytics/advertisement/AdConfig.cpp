@@ -8,7 +8,6 @@
 
 namespace Game::Modules::Advertisement {
 
-
 namespace {
 
 template <class Row, class Key, class Field>

@@ -21,7 +21,8 @@ struct InterAdConfigs {
   bool isShowInterLose = false;
   bool isShowInter = false;
 };
-BOOST_DESCRIBE_STRUCT(InterAdConfigs, (), (fromLevel, toLevel, timeCoolDown, levelCoolDown, isShowInterLose, isShowInter))
+BOOST_DESCRIBE_STRUCT(InterAdConfigs, (),
+                      (fromLevel, toLevel, timeCoolDown, levelCoolDown, isShowInterLose, isShowInter))
 
 struct AdRewardConfig {
   std::string boosterType;
@@ -45,7 +46,8 @@ struct AdConfigPreset {
   bool isShowRewardAd = false;
   std::vector<AdRewardConfig> adRewardConfigs;
 };
-BOOST_DESCRIBE_STRUCT(AdConfigPreset, (), (presetType, bannerAdLevelStart, coolDownConfigs, isShowRewardAd, adRewardConfigs))
+BOOST_DESCRIBE_STRUCT(AdConfigPreset, (),
+                      (presetType, bannerAdLevelStart, coolDownConfigs, isShowRewardAd, adRewardConfigs))
 
 // The rules that decide when advertisements may appear. The field names are those of its JSON form, and times
 // are in seconds. Where a preset or a row is missing, the answer is no.
@@ -85,7 +87,11 @@ struct AdConfig {
                                                 {PlacementType::NativeAd, 1024, 1500},
                                                 {PlacementType::OpenAd, 1024, 1500}};
 };
-BOOST_DESCRIBE_STRUCT(AdConfig, (), (configPresets, skipAd, adBreakEnable, adBreakReward, adBreakRewardDescription, adCoolDown, openAdLevelStart, openAdCoolDown, openAdWaitTime, lowMemoryProtocal, lowMemoryWarningCount, preloadAd_FirstDelay, preloadAdDelay, preloadAdLevelStart, adMemoryRequires))
+BOOST_DESCRIBE_STRUCT(AdConfig, (),
+                      (configPresets, skipAd, adBreakEnable, adBreakReward, adBreakRewardDescription,
+                       adCoolDown, openAdLevelStart, openAdCoolDown, openAdWaitTime, lowMemoryProtocal,
+                       lowMemoryWarningCount, preloadAd_FirstDelay, preloadAdDelay, preloadAdLevelStart,
+                       adMemoryRequires))
 
 // Rules are shared, and only ever replaced whole.
 using SharedAdConfig = std::shared_ptr<const AdConfig>;

@@ -61,7 +61,8 @@ void AdManager::StartNetwork(AdNetwork& network, const ADNetworkConfig& row, con
 
 void AdManager::OnNetworkInitialized() {
   for (const auto& network : _adNetworks) {
-    Log::Info("{} ON NETWORK INTIALIZED {} {}", Name(), network->ClassName(), Strings::FromBool(network->IsInitialized()));
+    Log::Info("{} ON NETWORK INTIALIZED {} {}", Name(), network->ClassName(),
+              Strings::FromBool(network->IsInitialized()));
     if (!network->IsInitialized()) return;
   }
   onADInitialized.Emit();
@@ -69,7 +70,8 @@ void AdManager::OnNetworkInitialized() {
 }
 
 void AdManager::OnNetworkInitializeFailed(const AdNetwork& network) {
-  Log::Info("OnNetworkInitializeFailed{} {}", network.ClassName(), Strings::FromBool(network.IsInitialized()));
+  Log::Info("OnNetworkInitializeFailed{} {}", network.ClassName(),
+            Strings::FromBool(network.IsInitialized()));
   onADNotInitialized.Emit();
 }
 
@@ -101,7 +103,8 @@ Task<bool> AdManager::ShowAd(PlacementType type, AdLabel placement, AdLabel sour
 }
 
 // It never throws, so that the busy flag is always cleared.
-Task<bool> AdManager::Present(PlacementType type, AdLabel placement, AdLabel source, bool showWaitingScreen) try {
+Task<bool> AdManager::Present(PlacementType type, AdLabel placement, AdLabel source,
+                              bool showWaitingScreen) try {
   if (showWaitingScreen) co_await OpenWaitingScreen();
   if (!co_await EnsureReady(type, placement)) co_return false;
   if (type != Banner) BlockAd(OpenAd, 10s);
@@ -158,16 +161,20 @@ Task<bool> AdManager::ShowAdWhenAvailable(PlacementType type, AdLabel placement,
 }
 
 bool AdManager::IsAdReady(PlacementType type, const AdLabel& placement) const {
-  return std::ranges::any_of(_adNetworks, [&](const auto& network) { return network->IsAdReady(type, placement); });
+  return std::ranges::any_of(_adNetworks,
+                             [&](const auto& network) { return network->IsAdReady(type, placement); });
 }
 
 bool AdManager::IsAdAvailable(PlacementType type) const {
-  const auto offersIt = [&](const ADNetworkConfig& row) { return row.active && Overlap(row.placements, type); };
+  const auto offersIt = [&](const ADNetworkConfig& row) {
+    return row.active && Overlap(row.placements, type);
+  };
   return _adNetworkData && std::ranges::any_of(_adNetworkData->adNetworkConfigs, offersIt);
 }
 
 bool AdManager::CanShowAd(PlacementType type, const AdLabel& source) const {
-  return std::ranges::any_of(_adNetworks, [&](const auto& network) { return network->CanShowAd(type, source); });
+  return std::ranges::any_of(_adNetworks,
+                             [&](const auto& network) { return network->CanShowAd(type, source); });
 }
 
 bool AdManager::IsAdShowing(PlacementType type) const {

@@ -30,8 +30,10 @@ Task<> AdNetwork::DelayPreload(Handle<AdPlacement> adPlacement) {
   const std::string kind = EnumName(adPlacement->Type());
   Log::Info("{0} DelayPreload {1} in {2}s and {3} time: {4}", ClassName(), kind, rules.preloadAd_FirstDelay,
             rules.preloadAdLevelStart, Time::Now());
-  const bool isNewPlayer = Progress::ProgressManager::Instance().GetCurrentMainLevel() < rules.preloadAdLevelStart;
-  co_await Delay(Seconds(isNewPlayer ? rules.preloadAd_FirstDelay : rules.preloadAdDelay), adPlacement->WhileAlive());
+  const bool isNewPlayer =
+      Progress::ProgressManager::Instance().GetCurrentMainLevel() < rules.preloadAdLevelStart;
+  co_await Delay(Seconds(isNewPlayer ? rules.preloadAd_FirstDelay : rules.preloadAdDelay),
+                 adPlacement->WhileAlive());
   Log::Info("{0} DelayPreload {1} LOAD {2}", ClassName(), kind, Time::Now());
   adPlacement->Load({});
 }

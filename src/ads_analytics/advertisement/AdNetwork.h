@@ -9,8 +9,8 @@
 
 namespace Game::Modules::Advertisement {
 
-// One source of advertisements. It holds a placement for each kind it offers; for any other kind it answers no
-// and does nothing.
+// One source of advertisements. It holds a placement for each kind it offers; for any other kind it answers
+// no and does nothing.
 class AdNetwork {
  public:
   using Callback = std::function<void()>;

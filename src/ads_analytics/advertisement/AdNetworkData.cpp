@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-
 namespace Game::Modules::Advertisement {
-
-
 
 std::chrono::milliseconds AdNetworkData::GetDelay(PlacementType placementType) const {
   constexpr std::chrono::milliseconds OTHER_DELAY{500};

@@ -15,7 +15,8 @@ class Null_AdPlacement : public AdPlacement {
 // Offers nothing, and never finishes initialising.
 class Null_AdNetwork : public AdNetwork {
  public:
-  void CreateAdPlacement(PlacementType /*type*/, SharedAdConfig /*adConfig*/, const SDK::IDs& /*ids*/) override {}
+  void CreateAdPlacement(PlacementType /*type*/, SharedAdConfig /*adConfig*/,
+                         const SDK::IDs& /*ids*/) override {}
 };
 
 }  // namespace Game::Modules::Advertisement

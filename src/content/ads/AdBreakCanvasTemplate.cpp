@@ -10,5 +10,7 @@ void BuildAdBreakCanvas(Object& root) {
   theme::Backdrop(root, theme::DUSK, theme::NIGHT);
   theme::Picture(root, "video_ad").Size(300).At(theme::CENTER, {0, 260});
   panel._timeText = theme::Readout(root, theme::HEADING).Size(900, 120);
-  panel._rewardText = theme::Readout(root, theme::Wrapped(theme::Plain(52, theme::MIST))).Size(900, 140).At(theme::CENTER, {0, -130});
+  panel._rewardText = theme::Readout(root, theme::Wrapped(theme::Plain(52, theme::MIST)))
+                          .Size(900, 140)
+                          .At(theme::CENTER, {0, -130});
 }

@@ -2,7 +2,8 @@
 
 class Object;
 
-// The canvas order of these overlays: over the panels and the transition, under the advertisements themselves.
+// The canvas order of these overlays: over the panels and the transition, under the advertisements
+// themselves.
 constexpr int WAIT_OVERLAY_ORDER = 500;
 
 void BuildAdBreakCanvas(Object& root);

@@ -16,7 +16,8 @@ struct ShownDownload {
 
 DownloadProgressPanel& ReplaceOverlay() {
   DownloadProgressPanel::Hide();
-  auto& panel = Catalogue::Instantiate(DownloadProgressPanel::ADDRESS, Scenes::Active()).Get<DownloadProgressPanel>();
+  auto& panel =
+      Catalogue::Instantiate(DownloadProgressPanel::ADDRESS, Scenes::Active()).Get<DownloadProgressPanel>();
   PerRun<ShownDownload>().panel = panel;
   return panel;
 }

@@ -87,16 +87,16 @@ TEST_F(AdRulesTest, LevelMemoryAndTheTokenDecideWhichKindsAreAllowed) {
     PlacementType allowed;
   };
   Launch();
-  for (const Case& c : {Case{2, 4096, true, RewardedAd},
-                        Case{5, 4096, true, RewardedAd | Banner | Interstitial},
-                        Case{6, 0, true, RewardedAd | Banner | Interstitial | OpenAd},
-                        Case{6, 1000, true, None},
-                        Case{6, 4096, false, RewardedAd}}) {
+  for (const Case& c :
+       {Case{2, 4096, true, RewardedAd}, Case{5, 4096, true, RewardedAd | Banner | Interstitial},
+        Case{6, 0, true, RewardedAd | Banner | Interstitial | OpenAd}, Case{6, 1000, true, None},
+        Case{6, 4096, false, RewardedAd}}) {
     _player->level = c.level;
     _player->hasAds = c.hasAds;
     Platform::GetHeadlessDevice().memoryMegabytes = c.memory;
     for (const PlacementType type : PLACEMENT_TYPES) {
-      EXPECT_EQ(_ads.CanShowAd(type), Overlap(type, c.allowed)) << EnumName(type) << c.level << " " << c.memory;
+      EXPECT_EQ(_ads.CanShowAd(type), Overlap(type, c.allowed))
+          << EnumName(type) << c.level << " " << c.memory;
     }
   }
 }

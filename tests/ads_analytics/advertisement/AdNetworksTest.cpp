@@ -15,7 +15,8 @@ class AdNetworksTest : public AdsTest {
  protected:
   AdNetworksTest() {
     _ads.onADInitialized.Subscribe({}, [this] { ++_initialisations; });
-    AdTracker::AdTracker::Instance().sendRevenueEvent.Subscribe({}, [this](ImpressionData data) { _revenue.push_back(data); });
+    AdTracker::AdTracker::Instance().sendRevenueEvent.Subscribe(
+        {}, [this](ImpressionData data) { _revenue.push_back(data); });
   }
 
   static bool IsGameHeld() {
@@ -106,8 +107,7 @@ TEST_F(AdNetworksTest, EveryWayOutOfARewardedAdReleasesTheGame) {
     bool isRewarded;
   };
   Launch();
-  for (const Way& way : {Way{"watched", [] {}, true},
-                         Way{"closed early", [&] { CloseTestAd(); }, false},
+  for (const Way& way : {Way{"watched", [] {}, true}, Way{"closed early", [&] { CloseTestAd(); }, false},
                          Way{"broken off", [] { Service().Rewarded().onDisplayFailed.Emit({}); }, false},
                          Way{"rewarded too late", [] { Service().Rewarded().onHidden.Emit({}); }, false},
                          Way{"removed", [&] { _ads.RemovePlacement(RewardedAd); }, false}}) {
@@ -162,7 +162,8 @@ TEST_F(AdNetworksTest, TheSimulatedNetworkOnlyWaits) {
   Platform::GetHeadlessDevice().memoryMegabytes = 100;
   Init();
   EXPECT_EQ(_initialisations, 1);
-  EXPECT_FALSE(_ads.IsAdAvailable(Banner) || _ads.CanShowAd(NativeAd) || _ads.CanShowAd(Interstitial, "go_home"));
+  EXPECT_FALSE(_ads.IsAdAvailable(Banner) || _ads.CanShowAd(NativeAd) ||
+               _ads.CanShowAd(Interstitial, "go_home"));
   for (const auto& [type, seconds] : {std::pair{Interstitial, 3}, {RewardedAd, 1}, {OpenAd, 1}}) {
     const Task<bool> show = _ads.ShowAd(type, "lose", "lose");
     EXPECT_NEAR(TimeOf(show), seconds, 0.2);
@@ -186,7 +187,9 @@ TEST_F(AdNetworksTest, ReadinessIsReportedOnceWhenEveryNetworkHasStarted) {
   Launch();
   EXPECT_EQ(_initialisations, 0);
 
-  SetNetworks({{true, AdNetworkType::Fake, Banner}, {true, AdNetworkType::Max, Banner}, {true, AdNetworkType::MobileAds, OpenAd}});
+  SetNetworks({{true, AdNetworkType::Fake, Banner},
+               {true, AdNetworkType::Max, Banner},
+               {true, AdNetworkType::MobileAds, OpenAd}});
   Launch();
   EXPECT_EQ(_initialisations, 1);
 }

@@ -50,7 +50,9 @@ class AdsTest : public EngineTest {
     Note(_ads.onADFailed, "failed ");
   }
 
-  static void SetService(const std::string& json) { Files::Write(Files::InDataDir("services/mediation.json"), json); }
+  static void SetService(const std::string& json) {
+    Files::Write(Files::InDataDir("services/mediation.json"), json);
+  }
 
   static void SetNetworks(std::vector<ADNetworkConfig> rows) {
     Catalogue::Add<AdNetworkData>(AdManager::RESOURCE_PATH, [rows] { return AdNetworkData{rows}; });

@@ -35,7 +35,8 @@ class Fake_InterstitialAd : public Fake_AdPlacement {
 
   bool CanShowAd(const AdLabel& source) const override {
     Log::Info("{0} CANSHOWAD", ClassName());
-    return AreAdsOn() && IsInterstitialDue(Mentions(source, SourceKey::REPLAY) || Mentions(source, SourceKey::HOME));
+    return AreAdsOn() &&
+           IsInterstitialDue(Mentions(source, SourceKey::REPLAY) || Mentions(source, SourceKey::HOME));
   }
 
   Task<bool> Show(AdLabel /*placement*/, AdLabel source) override {
@@ -71,11 +72,16 @@ void Fake_AdNetwork::Initialize(const SDK::Config& config, Callback onInit, Call
 
 void Fake_AdNetwork::CreateAdPlacement(PlacementType type, SharedAdConfig adConfig, const SDK::IDs& /*ids*/) {
   switch (type) {
-    case PlacementType::Banner: return Register(std::make_unique<Fake_BannerAd>(type, adConfig));
-    case PlacementType::Interstitial: return Register(std::make_unique<Fake_InterstitialAd>(type, adConfig));
-    case PlacementType::RewardedAd: return Register(std::make_unique<Fake_RewardedAd>(type, adConfig));
-    case PlacementType::OpenAd: return Register(std::make_unique<Fake_OpenAd>(type, adConfig));
-    default: return Register(std::make_unique<Null_AdPlacement>(type, adConfig));
+    case PlacementType::Banner:
+      return Register(std::make_unique<Fake_BannerAd>(type, adConfig));
+    case PlacementType::Interstitial:
+      return Register(std::make_unique<Fake_InterstitialAd>(type, adConfig));
+    case PlacementType::RewardedAd:
+      return Register(std::make_unique<Fake_RewardedAd>(type, adConfig));
+    case PlacementType::OpenAd:
+      return Register(std::make_unique<Fake_OpenAd>(type, adConfig));
+    default:
+      return Register(std::make_unique<Null_AdPlacement>(type, adConfig));
   }
 }
 

@@ -41,9 +41,11 @@ void Max_AdNetwork::CreateAdPlacement(PlacementType type, SharedAdConfig adConfi
     case PlacementType::Banner:
       return Register(std::make_unique<Max_BannerAd>(Service().Banners(), adConfig, adUnit(MAX_BANNER_AD)));
     case PlacementType::Interstitial:
-      return Register(std::make_unique<Max_InterstitialAd>(Service().Interstitials(), type, adConfig, adUnit(MAX_INTERSTITIAL_AD)));
+      return Register(std::make_unique<Max_InterstitialAd>(Service().Interstitials(), type, adConfig,
+                                                           adUnit(MAX_INTERSTITIAL_AD)));
     case PlacementType::RewardedAd:
-      return Register(std::make_unique<Max_RewardedAd>(Service().Rewarded(), type, adConfig, adUnit(MAX_REWARD_AD)));
+      return Register(
+          std::make_unique<Max_RewardedAd>(Service().Rewarded(), type, adConfig, adUnit(MAX_REWARD_AD)));
     case PlacementType::OpenAd:
       return Register(std::make_unique<Max_OpenAd>(Service().AppOpen(), type, adConfig, adUnit(MAX_OPEN_AD)));
     default:

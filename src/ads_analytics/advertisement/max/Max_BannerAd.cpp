@@ -17,7 +17,8 @@ Max_BannerAd::Max_BannerAd(Platform::BannerAds& service, SharedAdConfig adConfig
 void Max_BannerAd::LoadEvent() {
   _service.onLoaded.Subscribe(WhileAlive(), this, &Max_BannerAd::OnLoaded);
   _service.onLoadFailed.Subscribe(WhileAlive(), this, &Max_BannerAd::OnLoadFailed);
-  _service.onRevenuePaid.Subscribe(WhileAlive(), [](const Platform::AdInfo& info) { AdTracker::AdTracker::TrackAdImpression(info); });
+  _service.onRevenuePaid.Subscribe(
+      WhileAlive(), [](const Platform::AdInfo& info) { AdTracker::AdTracker::TrackAdImpression(info); });
 }
 
 void Max_BannerAd::Load(const AdLabel& /*placement*/) {

@@ -18,7 +18,8 @@ void Max_FullScreenAd::Load(const AdLabel& placement) {
 
 void Max_FullScreenAd::RetryFailedLoads() {
   On(_service.onLoaded, [this] { _retryAttempt = 0; });
-  On(_service.onLoadFailed, [this] { CallAfter(RetryDelay(++_retryAttempt), WhileAlive(), [this] { Load({}); }); });
+  On(_service.onLoadFailed,
+     [this] { CallAfter(RetryDelay(++_retryAttempt), WhileAlive(), [this] { Load({}); }); });
 }
 
 }  // namespace Game::Modules::Advertisement

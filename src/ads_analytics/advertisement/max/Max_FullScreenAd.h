@@ -8,7 +8,8 @@ namespace Game::Modules::Advertisement {
 // What the full-screen kinds of the mediation service share: loading, retrying and reporting revenue.
 class Max_FullScreenAd : public AdPlacement {
  public:
-  Max_FullScreenAd(Platform::FullScreenAds& service, PlacementType type, SharedAdConfig adConfig, std::string adUnit)
+  Max_FullScreenAd(Platform::FullScreenAds& service, PlacementType type, SharedAdConfig adConfig,
+                   std::string adUnit)
       : AdPlacement(type, std::move(adConfig), std::move(adUnit)), _service(service) {}
 
   void LoadEvent() override;

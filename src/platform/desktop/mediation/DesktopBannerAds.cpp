@@ -12,7 +12,8 @@ void DesktopBannerAds::Create(const std::string& adUnit) {
   Load(adUnit);
 }
 
-void DesktopBannerAds::SetExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value) {
+void DesktopBannerAds::SetExtraParameter(const std::string& adUnit, const std::string& key,
+                                         const std::string& value) {
   if (key == "adaptive_banner") _banners[adUnit].isAdaptive = value == "true";
 }
 
@@ -62,9 +63,10 @@ void DesktopBannerAds::Present(const std::string& adUnit) {
   if (std::exchange(banner.isUnpaid, false)) Pay(adUnit).Forget();
   if (banner.view) return;
   const auto onClick = [this, adUnit] { onClicked.Emit(supply.Info(adUnit)); };
-  banner.view = Object::Create("TestBanner", [background = banner.background, isAdaptive = banner.isAdaptive, onClick](Object& root) {
-    BuildTestBanner(root, background, isAdaptive, onClick);
-  });
+  banner.view = Object::Create(
+      "TestBanner", [background = banner.background, isAdaptive = banner.isAdaptive, onClick](Object& root) {
+        BuildTestBanner(root, background, isAdaptive, onClick);
+      });
   banner.view->KeepAcrossScenes();
 }
 

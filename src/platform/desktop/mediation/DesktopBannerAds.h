@@ -7,14 +7,18 @@
 
 namespace Platform {
 
-// Draws a labelled strip at the bottom of the screen. Each loaded advertisement earns once, when it is first seen.
+// Draws a labelled strip at the bottom of the screen. Each loaded advertisement earns once, when it is first
+// seen.
 class DesktopBannerAds : public BannerAds {
  public:
   static constexpr Seconds REFRESH_INTERVAL = 60s;
 
   void Create(const std::string& adUnit) override;
-  void SetExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value) override;
-  void SetBackgroundColor(const std::string& adUnit, Color color) override { _banners[adUnit].background = color; }
+  void SetExtraParameter(const std::string& adUnit, const std::string& key,
+                         const std::string& value) override;
+  void SetBackgroundColor(const std::string& adUnit, Color color) override {
+    _banners[adUnit].background = color;
+  }
   void StartAutoRefresh(const std::string& adUnit) override { _banners[adUnit].refreshes = true; }
   void StopAutoRefresh(const std::string& adUnit) override { _banners[adUnit].refreshes = false; }
   void Load(const std::string& adUnit) override;

@@ -25,7 +25,8 @@ Task<> DesktopFullScreenAds::Present(AdInfo info, bool wasReady) {
   co_await NextFrame(_life.Token());
   if (!wasReady) co_return onDisplayFailed.Emit({info.adUnit, AdErrorCode::NotReady, "None is loaded."});
   if (Scenes::Find<TestAd>() || !supply.TakeShow()) {
-    co_return onDisplayFailed.Emit({info.adUnit, AdErrorCode::DisplayFailed, "It could not take the screen."});
+    co_return onDisplayFailed.Emit(
+        {info.adUnit, AdErrorCode::DisplayFailed, "It could not take the screen."});
   }
   const char* note = _kind.isRewarded ? "Watch it to the end to earn your reward." : "It closes by itself.";
   const Task<bool> watching = TestAd::Play(_kind.headline, note, _life.Token());

@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::string_view SETTINGS_FILE = "mediation.json";
 
-// Shows test advertisements. {"failLoads": 3, "failShows": 1} in its file makes the first three loads and the first
-// show of each kind fail.
+// Shows test advertisements. {"failLoads": 3, "failShows": 1} in its file makes the first three loads and the
+// first show of each kind fail.
 class DesktopMediation : public DesktopForm<Mediation> {
  public:
   void SetUserConsent(bool consent) override { _hasConsent = consent; }
@@ -23,7 +23,8 @@ class DesktopMediation : public DesktopForm<Mediation> {
   void Initialize() override { Start().Forget(); }
 
   void ShowDebugger() override {
-    const auto state = fmt::format("Started: {}\nConsent: {}\nDo not sell: {}", _isStarted, _hasConsent, _doNotSell);
+    const auto state =
+        fmt::format("Started: {}\nConsent: {}\nDo not sell: {}", _isStarted, _hasConsent, _doNotSell);
     TestAd::Play("Mediation debugger", state, WhileAlive()).Forget();
   }
 
@@ -55,7 +56,8 @@ class DesktopMediation : public DesktopForm<Mediation> {
 
   DesktopBannerAds _banners;
   DesktopFullScreenAds _interstitials{{.format = "INTER", .headline = "Interstitial", .revenue = 0.005}};
-  DesktopFullScreenAds _rewarded{{.format = "REWARDED", .headline = "Rewarded", .revenue = 0.01, .isRewarded = true}};
+  DesktopFullScreenAds _rewarded{
+      {.format = "REWARDED", .headline = "Rewarded", .revenue = 0.01, .isRewarded = true}};
   DesktopFullScreenAds _appOpen{{.format = "APPOPEN", .headline = "Welcome back", .revenue = 0.002}};
   bool _isStarted = false;
   bool _hasConsent = false;

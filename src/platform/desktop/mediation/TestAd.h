@@ -9,7 +9,8 @@ class Image;
 
 namespace Platform {
 
-// The full-screen advertisement of the desktop. It runs on real time, since game time may stand still meanwhile.
+// The full-screen advertisement of the desktop. It runs on real time, since game time may stand still
+// meanwhile.
 class TestAd : public Component {
  public:
   static constexpr Seconds DURATION = 3s;

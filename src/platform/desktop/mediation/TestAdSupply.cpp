@@ -20,7 +20,11 @@ bool TestAdSupply::Attempt(const char* action, int& failuresLeft) const {
 }
 
 AdInfo TestAdSupply::Info(const std::string& adUnit, const std::string& placement) const {
-  return {.adUnit = adUnit, .adFormat = _format, .networkName = "Test", .placement = placement, .revenue = _revenue};
+  return {.adUnit = adUnit,
+          .adFormat = _format,
+          .networkName = "Test",
+          .placement = placement,
+          .revenue = _revenue};
 }
 
 AdError TestAdSupply::NoFill(const std::string& adUnit) {

@@ -65,7 +65,8 @@ void BuildTestAd(Object& root, const std::string& headline, const std::string& n
   root.Add<Canvas>(FULL_SCREEN_ORDER);
   auto& ad = root.Add<TestAd>();
   Paint(Box(root, "Ground", ALL), GROUND).SetRaycastTarget(true);
-  Paint(Box(root, "Icon", MIDDLE, Vec2(280), {0, 340}), Color::WHITE, Sprite("ui/video_ad")).SetFit(Image::Fit::KeepAspect);
+  Paint(Box(root, "Icon", MIDDLE, Vec2(280), {0, 340}), Color::WHITE, Sprite("ui/video_ad"))
+      .SetFit(Image::Fit::KeepAspect);
   Write(Box(root, "Label", MIDDLE, {960, 130}, {0, 100}), LABEL, 88, Color::WHITE);
   Write(Box(root, "Headline", MIDDLE, {960, 80}, {0, -10}), headline, 56, SOFT_TEXT);
   Object& track = Box(root, "Track", MIDDLE, {700, 16}, {0, -140});

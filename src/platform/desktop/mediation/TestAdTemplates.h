@@ -7,8 +7,8 @@
 
 class Object;
 
-// What the test advertisements look like. They are the service's own, so they lie over every screen of the game and
-// use neither its theme nor its translations.
+// What the test advertisements look like. They are the service's own, so they lie over every screen of the
+// game and use neither its theme nor its translations.
 namespace Platform {
 
 void BuildTestAd(Object& root, const std::string& headline, const std::string& note);
