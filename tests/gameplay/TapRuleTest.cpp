@@ -1,9 +1,11 @@
+#include "foundation/audio/AudioManager.h"
 #include "gameplay/BoardTest.h"
 #include "gameplay/Common.h"
 #include "gameplay/board/Utility.h"
 #include "gameplay/pieces/WayBlocker.h"
 #include "gameplay/tracers/TracerMode.h"
 #include "gameplay/views/SnakeHeadPart.h"
+#include "support/RecordingAudio.h"
 
 namespace Game::MainGame::Gameplay {
 namespace {
@@ -191,6 +193,18 @@ TEST_P(TapRuleTest, TheRulerTracesEveryArrowThatIsStillToBePlayed) {
   ruler.Toggle();
   RunFor(1s);
   EXPECT_THAT(Tracers(), ElementsAre(1, 2));
+}
+
+TEST_F(BoardTest, EveryBumpAndEveryDepartureIsHeard) {
+  const auto& audio = RecordingAudio::Install();
+  AudioManager::Instance()._sfxSource = Object::Create("Effects").Add<AudioSource>();
+  Play(LevelText({RUNNER, WALL, FREE}, Hole(5, 4)));
+  for (const Cell cell : {RUNNER[0], RUNNER[0], WALL[0], FREE[0]}) {
+    Tap(cell.x, cell.y);
+    RunFor(1s);
+  }
+  EXPECT_EQ(audio.TimesPlayed(Common::SoundData().tapSfx.name), 2);
+  EXPECT_EQ(audio.TimesPlayed(Common::SoundData().moveSfx.name), 2);
 }
 
 TEST_F(BoardTest, ASnakeHasThreeSegmentsToACellAndAColourByItsNumberOrItsIndex) {

@@ -9,21 +9,22 @@ namespace Game::MainGame::Gameplay {
 
 namespace {
 
-std::optional<RayHit> CastAhead(const MovementData& movement, const Object* ignored) {
-  const auto isPassed = [mover = movement.mover.Get(), ignored](const Collider& collider) {
+std::optional<RayHit> CastAhead(const MovementData& movementData, const Object* ignored) {
+  const auto isPassed = [mover = movementData.mover.Get(), ignored](const Collider& collider) {
     return &collider.GetObject() == mover || &collider.GetObject() == ignored;
   };
-  return Physics::Raycast(Utility::GridToLocal(movement.position), movement.GetDir3(), {.ignore = isPassed});
+  return Physics::Raycast(Utility::GridToLocal(movementData.position), movementData.GetDir3(),
+                          {.ignore = isPassed});
 }
 
 }  // namespace
 
-bool BoardUtil::IsAheadClear(const MovementData& movement, const Object* ignored) {
-  return !CastAhead(movement, ignored);
+bool BoardUtil::IsAheadClear(const MovementData& movementData, const Object* ignored) {
+  return !CastAhead(movementData, ignored);
 }
 
-BoardUtil::Intersection BoardUtil::GetIntersectPoint(const MovementData& movement) {
-  const auto hit = CastAhead(movement, nullptr);
+BoardUtil::Intersection BoardUtil::GetIntersectPoint(const MovementData& movementData) {
+  const auto hit = CastAhead(movementData, nullptr);
   if (!hit) throw std::logic_error("No intersection found");
   return {hit->point, hit->collider->GetObject()};
 }

@@ -12,9 +12,9 @@ struct Intersection {
   Object& object;
 };
 
-bool IsAheadClear(const MovementData& movement, const Object* ignored = nullptr);
+bool IsAheadClear(const MovementData& movementData, const Object* ignored = nullptr);
 // The nearest hit. Throws when the way is clear.
-Intersection GetIntersectPoint(const MovementData& movement);
+Intersection GetIntersectPoint(const MovementData& movementData);
 
 }  // namespace BoardUtil
 
