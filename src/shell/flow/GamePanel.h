@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "data/enums/BoosterType.h"
+#include "shell/panels/Panel.h"
+
+class CanvasGroup;
+
+namespace Game::MainGame {
+
+class CountDownTimer;
+struct ObjectIntroDataSO;
+
+// The screen that is up while a level is played. Each start of a level and each continue gets a new one.
+class GamePanel : public Panel {
+ public:
+  // Creates one and sets it up.
+  static void Open(int limitTime, bool showLevelName);
+
+  // Shows it, after the level's name if that is wanted. `limitTime` is in seconds.
+  Task<> Setup(int limitTime, bool showLevelName);
+  void PostInit() override;
+  void Close() override;
+
+  Task<> Pause();
+  void Replay();
+  void Home();
+  // For a booster button that has no token.
+  Task<> OfferBooster(Enum::BoosterType booster);
+
+  // Filled by the template.
+  Handle<CountDownTimer> _countDownTimer;
+  Handle<CanvasGroup> _canvasGroup;
+  std::shared_ptr<const ObjectIntroDataSO> _objectIntroDataSO;
+
+ private:
+  void BeginCountdown(int limitTime);
+  Task<> ShowLevelName();
+  void ShowTutBooster(int level);
+  void ShowZoomPinchTut(int level);
+  Task<> ShowNewObjectIntro(int level);
+  Task<> KeepChoiceWhileOpen(Handle<Panel> popUp);
+
+  void OnClearBoard() { Close(); }
+  void OnLevelFailed() { Close(); }
+  void OnGameOver();
+
+  // Cancelled by Close, which may come before the panel was ever shown.
+  CancellationSource _open;
+};
+
+}  // namespace Game::MainGame
