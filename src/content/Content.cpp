@@ -4,6 +4,7 @@
 #include "content/board/BoardContent.h"
 #include "content/data/DataAssets.h"
 #include "content/kit/KitContent.h"
+#include "content/launch/LaunchContent.h"
 #include "content/theme/Palette.h"
 #include "engine/scene/Scenes.h"
 
@@ -13,6 +14,7 @@ void RegisterContent() {
   RegisterData();
   RegisterKit();
   Game::MainGame::Gameplay::RegisterBoard();
+  Game::MainGame::RegisterLaunch();
 }
 
 void LaunchGame() {

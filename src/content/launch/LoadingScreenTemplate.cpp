@@ -1,0 +1,94 @@
+#include "content/launch/LaunchContent.h"
+#include "content/theme/Gauges.h"
+#include "content/theme/Surfaces.h"
+#include "engine/animation/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "services/text/TextWidgets.h"
+#include "services/transition/Transitioner.h"
+#include "shell/bootstrap/TwirlLogo.h"
+#include "shell/panels/AnimatorHandler.h"
+
+namespace Game::MainGame {
+namespace {
+
+using Modules::Transition::Transitioner;
+
+constexpr Seconds FADE_IN = 250ms;
+constexpr Seconds TWIRL_IN = 450ms;
+constexpr Seconds CLOSING = 350ms;
+constexpr float TWIRL_DEGREES = 14;
+constexpr float TWIRL_SCALE = 0.6f;
+
+// From wherever it is, since an opening may cut a closing short.
+Motion Fade(Handle<CanvasGroup> group, float to, Seconds duration, Easing ease) {
+  return Motion::Value(group->Alpha(), to, duration, std::move(ease),
+                       [group](float alpha) { group->SetAlpha(alpha); });
+}
+
+Motion Open(Handle<CanvasGroup> group, Handle<Object> logo) {
+  return Motion::Together({Fade(group, 1, FADE_IN, Ease::OutQuad),
+                           Motion::Scale(logo, 1, TWIRL_IN, Ease::OutBack),
+                           Motion::Rotate(logo, 0, TWIRL_IN, Ease::OutBack)});
+}
+
+Motion Close(Handle<CanvasGroup> group, Handle<Object> logo) {
+  return Motion::Together({Fade(group, 0, CLOSING, Ease::InCubic),
+                           Motion::Scale(logo, TWIRL_SCALE, CLOSING, Ease::InBack),
+                           Motion::Rotate(logo, TWIRL_DEGREES, CLOSING, Ease::InBack)});
+}
+
+Motion Breathe(Handle<Object> logo) {
+  return Motion::Scale(logo, 1.03f, 700ms, Ease::InOutSine).Yoyo(Motion::FOREVER);
+}
+
+void AddAnimator(TwirlLogo& twirl) {
+  Object& root = twirl.GetObject();
+  const Handle<CanvasGroup> group = root.Add<CanvasGroup>();
+  const Handle<Object> logo = twirl.logoAnimation->GetObject();
+  auto& animator = root.Add<Animator>();
+  root.Add<AnimatorHandler>().animator = animator;
+
+  animator.AddState("Open", [=] { return Open(group, logo); });
+  animator.AddState("Idle", [&twirl] { return Motion::Call([&twirl] { twirl.IdleAnim(); }); });
+  // The first time, the snakes do the moving.
+  animator.AddState("FirstIdle");
+  animator.AddState("LaterIdle", [=] { return Breathe(logo); });
+  animator.AddState("Close", [=, &animator] {
+    return Motion::Sequence({Close(group, logo), animator.Event(TwirlLogo::DEACTIVE_EVENT)});
+  });
+
+  animator.AddTransition({.to = "Close", .trigger = TwirlLogo::CLOSE_TRIGGER});
+  animator.AddTransition({.from = "Open", .to = "Idle", .atEnd = true});
+  animator.AddTransition(
+      {.from = "Idle", .to = "FirstIdle", .when = {{TwirlLogo::IS_START, TwirlLogo::First}}});
+  animator.AddTransition(
+      {.from = "Idle", .to = "LaterIdle", .when = {{TwirlLogo::IS_START, TwirlLogo::Later}}});
+}
+
+void AddLoadingBar(Object& parent, Transitioner& transitioner) {
+  const auto loading = theme::Box(parent, "Loading").At(theme::CENTER, {0, -640});
+  transitioner._loadingObj = loading;
+  transitioner._progressBar = theme::ProgressBar(loading).Part<Image>("Fill");
+  // Aligned on the left, so that the word stays put while its dots come and go.
+  transitioner._progressText =
+      theme::Readout(loading, theme::LeftAligned(theme::Plain(52, theme::MIST)), Transitioner::LOADING)
+          .Size(300, 70)
+          .At(theme::CENTER, {50, -84})
+          .Add<Modules::Text::MeshUIText>();
+}
+
+}  // namespace
+
+void BuildLoadingScreen(Object& root) {
+  root.Add<Canvas>(TRANSITION_ORDER);
+  auto& transitioner = root.Add<Transitioner>();
+  const auto twirl = theme::Make<TwirlLogo>(root, "TwirlLogo").Stretch().Hidden();
+  transitioner._block = twirl;
+  theme::Backdrop(twirl);
+  twirl->logoAnimation = AddLogo(twirl).At(theme::CENTER, {0, 120});
+  AddLoadingBar(twirl, transitioner);
+  AddAnimator(*twirl);
+}
+
+}  // namespace Game::MainGame

@@ -1,0 +1,23 @@
+#include "content/board/BoardContent.h"
+#include "content/launch/LaunchContent.h"
+#include "engine/ui/Canvas.h"
+#include "shell/bootstrap/HomeLoader.h"
+#include "shell/panels/PanelManager.h"
+
+namespace Game::MainGame {
+namespace {
+
+void BuildPanels(Object& root) {
+  root.Add<Canvas>();
+  theme::Make<PanelManager>(root, "PanelManager").Stretch();
+}
+
+}  // namespace
+
+// Each part wakes after those that it asks for.
+void BuildMainScene(Object& root) {
+  Gameplay::BuildBoardScene(root);
+  root.AddChild("Canvas", BuildPanels);
+}
+
+}  // namespace Game::MainGame
