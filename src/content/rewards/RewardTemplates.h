@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/theme/Widget.h"
+
+class Image;
+
+// The player's coins, kept up to date: a pill of 260 x 88 whose coin, the part "Icon", juts out on its left.
+theme::Widget<Image> AddCoinCounter(Object& parent);
+// A silent burst of confetti over a full-screen parent, each time that is shown.
+theme::Widget<RectTransform> AddConfetti(Object& parent);
+
+void BuildConfetti(Object& root);
+void BuildResourceCollectorPanel(Object& root);
+void BuildRewardPanel(Object& root);
+
+void RegisterRewards();
