@@ -11,6 +11,7 @@
 #include "gameplay/board/Utility.h"
 #include "gameplay/camera/GestureHandler.h"
 #include "playtest/Panels.h"
+#include "shell/hud/CountDownTimer.h"
 
 namespace Playtest {
 namespace {
@@ -51,6 +52,13 @@ void ReadPlay(const GameController& controller, GameState& state) {
   }
 }
 
+// That of the newest game screen, which may not be shown yet.
+std::optional<int> ReadCountdown() {
+  const auto timers = PerRun<World>().Root().FindAllInChildren<CountDownTimer>(Object::Search::All);
+  if (timers.empty()) return std::nullopt;
+  return timers.back()->GetTimeRemaining();
+}
+
 void ReadGestures(const GestureHandler& gestures, GameState& state) {
   state.canTap = GestureHandler::CanTap();
   state.orthoSize = GestureHandler::OrthoSize().Get();
@@ -63,6 +71,7 @@ GameState ReadGameState() {
   GameState state{.time = Time::Now(Clock::Real), .panels = ShownPanels(), .failures = Log::FailureCount()};
   for (const ShownButton& button : ShownButtons()) state.buttons.push_back(button.name);
   ReadSave(state);
+  state.countdown = ReadCountdown();
   if (const GameController* controller = FindPlay()) ReadPlay(*controller, state);
   const auto* gestures = PerRun<World>().Root().FindInChildren<GestureHandler>(Object::Search::All);
   if (gestures) ReadGestures(*gestures, state);

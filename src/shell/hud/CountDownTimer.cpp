@@ -1,0 +1,62 @@
+#include "shell/hud/CountDownTimer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/core/Timers.h"
+#include "foundation/common/Logger.h"
+#include "shell/hud/Pulse.h"
+
+namespace Game::MainGame {
+namespace {
+
+constexpr int WARNING_SECONDS = 10;
+constexpr Color FLASH_RED{1, 0, 0, 1};
+
+}  // namespace
+
+void CountDownTimer::OnEnable() {
+  EventManager::SubscribeTo(WhileEnabled(), this, &CountDownTimer::OnGamePause);
+  EventManager::SubscribeTo<Gameplay::SnakeBodyClickedEvent>(WhileEnabled(), this,
+                                                             &CountDownTimer::OnTapArrowEvent);
+}
+
+void CountDownTimer::Setup(int duration, std::function<void()> onTimeOut,
+                           std::function<void()> onTimeOutAnim) {
+  _timerText->SetColor(Color::WHITE);
+  _timeRemaining = duration;
+  _onStartTimeOut = std::move(onTimeOut);
+  _onEndTimeOut = std::move(onTimeOutAnim);
+  GetObject().SetActive(true);
+  UpdateLabel();
+  _isPaused = _isRunning = false;
+  CallEvery(1s, _timerDisposable.Renew(), [this] {
+    if (AllowTick()) OnTimerTick();
+  });
+}
+
+void CountDownTimer::OnTimerTick() {
+  --_timeRemaining;
+  UpdateLabel();
+  if (_timeRemaining > 0) return;
+  OnTimeOut().Forget();
+  Logger::LogWarn(this, "Timer ended");
+}
+
+void CountDownTimer::UpdateLabel() {
+  const int seconds = std::max(_timeRemaining, 0);
+  _timerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+  if (seconds > WARNING_SECONDS) return;
+  _timerText->SetColor(_warnColor);
+  Pulse(_timerText->GetObject(), 1.1f).Play(WhileAlive());
+}
+
+Task<> CountDownTimer::OnTimeOut() {
+  if (_onStartTimeOut) _onStartTimeOut();
+  const auto setColor = [this](Color color) { _timerText->SetColor(color); };
+  co_await Motion::Value(Color::WHITE, FLASH_RED, 500ms, Ease::Linear, setColor).Yoyo(3).Play(WhileEnabled());
+  if (_onEndTimeOut) _onEndTimeOut();
+}
+
+}  // namespace Game::MainGame

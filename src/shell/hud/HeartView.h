@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Image.h"
+
+namespace Game::MainGame {
+
+// The hearts that are left. One that is lost swells and fades while the screen's edge flashes.
+class HeartView : public Component {
+ public:
+  // Filled by the template. The last of the hearts is lost first.
+  std::vector<Handle<Image>> _hearts;
+  Handle<Image> _redBorder;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void Reset();
+  void SetUp();
+  void OnHeartChanged(int value);
+  void MakeDisappear(Handle<Image> image);
+
+  int _currentHeart = 3;
+};
+
+}  // namespace Game::MainGame
