@@ -1,0 +1,13 @@
+#pragma once
+
+class Object;
+
+void BuildHomePanel(Object& root);
+void BuildSettingPanel(Object& root);
+void BuildQuickMessagePanel(Object& root);
+void BuildInternetPanel(Object& root);
+
+// Adds the rows with the sound, music and vibration switches to a card.
+void AddAudioSwitches(Object& card);
+
+void RegisterHome();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/panels/Panel.h"
+
+namespace Game::MainGame {
+
+// The screen between levels. A player who has yet to finish level 1 is sent straight into it.
+class HomePanel : public Panel {
+ public:
+  void Play();
+  void Setting();
+  // The wait for a banner ends with the panel, so that it cannot take the banner from a level.
+  Task<> HideBannerAds();
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace Game::MainGame
