@@ -1,5 +1,8 @@
 #include "content/theme/Buttons.h"
 
+#include "shell/widgets/ButtonAnimHandler.h"
+#include "shell/widgets/UIButton.h"
+
 namespace theme {
 namespace {
 
@@ -35,6 +38,8 @@ void SwitchLook(Object& button, std::string name, Color color, Vec2 knobSide) {
 
 Widget<Button> MakeButton(Object& object, Action action) {
   const Widget button(Place(object).Named(std::move(action.name)).Add<Button>());
+  object.Add<Game::UI::Core::UIButton>();
+  object.Add<Game::MainGame::ButtonAnimHandler>();
   if (action.call) button->onClick.Subscribe(action.life, std::move(action.call));
   return button;
 }

@@ -1,4 +1,5 @@
 #include "content/ads/AdTemplates.h"
+#include "content/data/DataAssets.h"
 #include "engine/input/Pointers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,10 @@ using namespace Game::Modules::Transition;
 
 class OverlaysTest : public EngineTest {
  protected:
-  OverlaysTest() { RegisterAds(); }
+  OverlaysTest() {
+    RegisterData();
+    RegisterAds();
+  }
 };
 
 TEST_F(OverlaysTest, TheWaitOverlayBlocksAndOffersAWayOutAfterRealTime) {

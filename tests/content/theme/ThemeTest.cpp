@@ -1,3 +1,4 @@
+#include "content/data/DataAssets.h"
 #include "content/theme/Theme.h"
 #include "engine/render/Drawing.h"
 #include "support/EngineTest.h"
@@ -27,6 +28,7 @@ void BuildShop(Object& root) {
 class ThemeTest : public EngineTest {
  protected:
   ThemeTest() {
+    RegisterData();
     _canvas.Add<Canvas>();
     RunFrames();
   }

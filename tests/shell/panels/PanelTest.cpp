@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "content/theme/Theme.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Catalogue.h"
+#include "shell/panels/Panel.h"
+#include "shell/panels/PanelFadeAnimation.h"
+#include "shell/panels/PanelManager.h"
+#include "support/EngineTest.h"
+
+namespace Game::MainGame {
+namespace {
+
+using testing::ElementsAre;
+
+class Plain : public Panel {
+ public:
+  using Panel::GiveChoiceBack;
+  using Panel::TakeChoice;
+};
+
+class Other : public Panel {};
+
+class Stubborn : public Panel {
+ public:
+  void Close() override { throw std::runtime_error("stubborn"); }
+};
+
+class PanelTest : public EngineTest {
+ protected:
+  PanelTest() {
+    Object::Create("Panels", [](Object& root) {
+      root.Add<Canvas>();
+      root.Add<PanelManager>();
+    });
+    Register<Plain>("Plain");
+    Register<Other>("Other");
+    Register<Stubborn>("Stubborn");
+    Catalogue::AddTemplate("PopUp", [](Object& root) {
+      theme::AddPanel<Plain>(root);
+      theme::Box(root, "Content").Add<Button>();
+    });
+  }
+
+  template <class T>
+  static void Register(const char* address) {
+    Catalogue::AddTemplate(address, [](Object& root) { theme::AddPanel<T>(root, theme::Entrance::AtOnce); });
+  }
+
+  template <class T = Plain>
+  Handle<T> Open(const char* address) {
+    const Handle<T> panel = Await(PanelManager::CreateAsync<T>(address));
+    panel->Show();
+    return panel;
+  }
+};
+
+TEST_F(PanelTest, APopUpClosesOnceTakesNoInputMeanwhileAndIsDestroyed) {
+  const auto panel = Open("PopUp");
+  int closes = 0;
+  panel->onClosed.Subscribe({}, [&] { ++closes; });
+  RunFor(1s);
+  const Object& content = *panel->GetObject().FindChild("Content");
+  EXPECT_EQ(panel->GetObject().Get<CanvasGroup>().Alpha(), 1);
+  EXPECT_EQ(content.LocalScale(), Vec2(1));
+
+  panel->Close();
+  panel->Close();
+  EXPECT_TRUE(panel->WaitForClose().IsDone());
+  EXPECT_FALSE(content.Get<Button>().IsInteractable());
+  EXPECT_EQ(closes, 0);
+
+  RunFor(1s);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(panel);
+  EXPECT_EQ(PanelManager::Instance().GetPanel<Plain>(), nullptr);
+}
+
+TEST_F(PanelTest, APanelTakesOneChoice) {
+  const auto panel = Open("PopUp");
+  EXPECT_TRUE(panel->TakeChoice());
+  EXPECT_FALSE(panel->TakeChoice());
+  panel->GiveChoiceBack();
+  EXPECT_TRUE(panel->TakeChoice());
+
+  panel->Close();
+  panel->GiveChoiceBack();
+  EXPECT_FALSE(panel->TakeChoice());
+}
+
+TEST_F(PanelTest, APanelDestroyedWhileItAnimatesLogsNothing) {
+  const auto panel = Open("PopUp");
+  RunFrames(3);
+  panel->Close();
+  panel->Destroy();
+  RunFor(1s);
+  EXPECT_THAT(TakeFailures(), testing::IsEmpty());
+}
+
+TEST_F(PanelTest, AnAnimatorLeadsTheCloseAndHideNoDestroyKeepsThePanelOnlyOnce) {
+  const auto panel = Open("Plain");
+  panel->GetObject().SetActive(false);
+  auto& animator = panel->GetObject().Add<Animator>();
+  animator.AddState("Open");
+  animator.AddState("Close", [panel] { return Motion::Call([panel] { panel->Deactive(); }).After(100ms); });
+  animator.AddTransition({.to = "Close", .trigger = "Close"});
+
+  panel->Show();
+  panel->HideNoDestroy();
+  EXPECT_TRUE(panel->GetObject().IsActiveSelf());
+  RunFor(1s);
+  EXPECT_FALSE(panel->GetObject().IsActiveSelf());
+
+  panel->Show();
+  panel->Close();
+  RunFor(1s);
+  EXPECT_FALSE(panel);
+}
+
+TEST_F(PanelTest, CloseAllGoesUpwardsPastExcludedAndFailingPanels) {
+  std::vector<std::string> hidden;
+  PanelManager::OnPanelHiddenEvent().Subscribe(
+      {}, [&](Panel& panel) { hidden.push_back(panel.GetObject().Name()); });
+  Open("Plain")->GetObject().SetName("Bottom");
+  Open<Stubborn>("Stubborn");
+  Open<Other>("Other");
+  Open("Plain")->GetObject().SetName("Top");
+
+  PanelManager::Instance().CloseAll({typeid(Other)});
+  EXPECT_THAT(hidden, ElementsAre("Bottom", "Top"));
+  EXPECT_THAT(TakeFailures(), ElementsAre("stubborn"));
+}
+
+TEST_F(PanelTest, QueuedPanelsComeOneAfterAnotherAlsoPastAMissingOne) {
+  const auto first = PanelManager::CreateAsync<Plain>("Plain", true);
+  const auto missing = PanelManager::CreateAsync<Plain>("Nowhere", true);
+  const auto last = PanelManager::CreateAsync<Other>("Other", true);
+  Await(first)->Show();
+  RunFor(1s);
+  EXPECT_FALSE(last.IsDone());
+
+  first.Result()->Close();
+  EXPECT_THROW(Await(missing), std::runtime_error);
+  EXPECT_TRUE(Await(last));
+}
+
+TEST_F(PanelTest, AFadeOpenedTwiceComesBackToItsPlaceAndCloses) {
+  const auto view = theme::Fill(PanelManager::Instance().GetObject(), Color::WHITE.WithAlpha(0.5f));
+  auto& fade = view.Add<PanelFadeAnimation>();
+  fade.Show();
+  fade.Show();
+  RunFrames(12);
+  EXPECT_FALSE(fade.IsOpenning());
+  EXPECT_EQ(view.GetObject().LocalPosition(), Vec2(0));
+  EXPECT_NEAR(view->Alpha(), 0.5f, 0.01f);
+
+  bool closed = false;
+  fade.Close([&] { closed = true; });
+  RunFrames(9);
+  EXPECT_FALSE(closed);
+  RunFrames();
+  EXPECT_TRUE(closed);
+  EXPECT_NEAR(view->Alpha(), 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace Game::MainGame

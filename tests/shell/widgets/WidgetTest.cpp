@@ -1,0 +1,71 @@
+#include "content/theme/Theme.h"
+#include "shell/widgets/CenteredGridLayoutGroup.h"
+#include "shell/widgets/ImageStateHandler.h"
+#include "shell/widgets/ObjectStateHandler.h"
+#include "shell/widgets/UIButton.h"
+#include "support/EngineTest.h"
+
+namespace Game::MainGame {
+namespace {
+
+class WidgetTest : public EngineTest {
+ protected:
+  Object& _canvas = Object::Create("Canvas").Add<Canvas>().GetObject();
+};
+
+TEST_F(WidgetTest, TheGridIsAsSquareAsFitsAndCentresItsLastRow) {
+  struct Case {
+    int children;
+    float width;
+    Vec2 first;
+    Vec2 last;
+  };
+  for (const Case& each : {Case{7, 1000, {-100, 100}, {0, -100}}, Case{4, 1000, {-50, 50}, {50, -50}},
+                           Case{7, 250, {-50, 150}, {0, -150}}, Case{2, 50, {0, 50}, {0, -50}}}) {
+    const auto grid = theme::Make<CenteredGridLayoutGroup>(_canvas, "Grid").Size(each.width, 600);
+    for (int i = 0; i < each.children; ++i) theme::Box(grid, "Cell");
+    RunFrames();
+    EXPECT_EQ(grid.GetObject().Child(0).Position(), each.first) << each.children << " in " << each.width;
+    EXPECT_EQ(grid.GetObject().Child(each.children - 1).Position(), each.last);
+  }
+}
+
+TEST_F(WidgetTest, AStateReachesOnlyTheHandlersOfItsGroup) {
+  const auto outer = theme::Make<ObjectStateHandler>(_canvas, "Outer");
+  const auto same = theme::Make<Image>(outer, "Same");
+  const auto foreign = theme::Make<Image>(outer, "Foreign");
+  outer->objs = {same, foreign};
+  outer->_withChildren = true;
+  auto& inner = same.Add<ImageStateHandler>();
+  inner.sprites = {Sprite("ui/star")};
+  inner._deactiveWhenOutOfArray = true;
+  foreign.Add<ImageStateHandler>().group = 1;
+
+  outer->SetState(0);
+  EXPECT_TRUE(same->IsRunning());
+  EXPECT_FALSE(foreign.GetObject().IsActiveSelf());
+  outer->SetState(1);
+  EXPECT_FALSE(same->IsEnabled());
+  EXPECT_EQ(foreign.GetObject().Get<StateHandler>().CurrentState(), -1);
+}
+
+TEST_F(WidgetTest, AButtonThatIsNotInteractiveStillClicksButDoesNotPulse) {
+  const auto button = theme::BareButton(_canvas, "Button");
+  int clicks = 0;
+  button->onClick.Subscribe({}, [&] { ++clicks; });
+  const auto scaleAfterClick = [&] {
+    button->onClick.Emit();
+    RunFor(150ms);
+    const float scale = button.GetObject().LocalScale().x;
+    RunFor(1s);
+    return scale;
+  };
+
+  EXPECT_NEAR(scaleAfterClick(), 1.15f, 1e-3f);
+  button.GetObject().Get<UI::Core::UIButton>().SetInteract(false);
+  EXPECT_EQ(scaleAfterClick(), 1);
+  EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace Game::MainGame
