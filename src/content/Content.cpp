@@ -5,6 +5,7 @@
 #include "content/data/DataAssets.h"
 #include "content/kit/KitContent.h"
 #include "content/launch/LaunchContent.h"
+#include "content/review/ReviewTemplates.h"
 #include "content/theme/Palette.h"
 #include "engine/scene/Scenes.h"
 
@@ -13,6 +14,7 @@ void RegisterContent() {
   RegisterAds();
   RegisterData();
   RegisterKit();
+  RegisterReview();
   Game::MainGame::Gameplay::RegisterBoard();
   Game::MainGame::RegisterLaunch();
 }

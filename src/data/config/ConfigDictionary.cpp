@@ -8,22 +8,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Settings.h"
+#include "platform/services/JsonObject.h"
 
 namespace Game {
 namespace {
 
 using nlohmann::json;
 
-std::string TextOf(const json& value) {
-  if (value.is_boolean()) return Strings::FromBool(value.get<bool>());
-  return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
 std::optional<json> FindTargeted(const std::string& key) {
   ICampaignConfig* campaign = ICampaignConfig::Installed();
   json value = campaign ? campaign->GetDataByConversion(key) : json();
   if (value.is_null()) return std::nullopt;
-  Log::Info("GetConversionValue {}", TextOf(value));
+  Log::Info("GetConversionValue {}", Platform::PlainText(value));
   return std::make_optional(std::move(value));
 }
 

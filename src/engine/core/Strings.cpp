@@ -1,6 +1,5 @@
 #include "engine/core/Strings.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -19,14 +18,20 @@ std::optional<Number> ParseNumber(std::string_view text) {
   return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
-char ToLower(char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; }
-
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(WHITE_SPACE);
   if (first == text.npos) return {};
   return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
+}
+
+std::string ToLower(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower) {
+    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+  }
+  return lower;
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -49,9 +54,9 @@ std::optional<float> ParseFloat(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-  const auto is = [&](std::string_view word) { return std::ranges::equal(Trim(text), word, {}, ToLower); };
-  if (is("true")) return true;
-  if (is("false")) return false;
+  const std::string word = ToLower(Trim(text));
+  if (word == "true") return true;
+  if (word == "false") return false;
   return std::nullopt;
 }
 

@@ -10,6 +10,8 @@ namespace Strings {
 
 std::string_view Trim(std::string_view text);
 inline bool IsBlank(std::string_view text) { return Trim(text).empty(); }
+// Only the letters A to Z change.
+std::string ToLower(std::string_view text);
 // Empty pieces are kept, so there is always one more piece than there are separators.
 std::vector<std::string> Split(std::string_view text, char separator);
 

@@ -39,6 +39,5 @@ void InstallDesktopPushMessaging();
 void InstallDesktopRemoteConfig();
 void InstallDesktopSocial();
 void InstallDesktopStoreReview();
-void InstallDesktopTrackingConsent();
 
 }  // namespace Platform

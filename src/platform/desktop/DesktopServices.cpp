@@ -17,7 +17,6 @@ void InstallDesktopServices() {
   InstallDesktopRemoteConfig();
   InstallDesktopSocial();
   InstallDesktopStoreReview();
-  InstallDesktopTrackingConsent();
 }
 
 }  // namespace Platform

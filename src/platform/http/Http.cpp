@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/core/Strings.h"
 #include "engine/core/Workers.h"
 #include "platform/http/Transfer.h"
 
@@ -21,9 +21,7 @@ Task<Response> Send(Request request) {
 }
 
 bool HasScheme(std::string_view url, std::string_view scheme) {
-  return url.size() > scheme.size() &&
-         std::ranges::equal(url.substr(0, scheme.size()), scheme, {},
-                            [](unsigned char letter) { return std::tolower(letter); });
+  return url.size() > scheme.size() && Strings::ToLower(url.substr(0, scheme.size())) == scheme;
 }
 
 }  // namespace

@@ -7,8 +7,13 @@
 
 namespace Platform {
 
-// Reads a text from outside. None when it is no JSON object, or is nested too deeply to be copied safely.
+// Reads a text from outside. None when it is no JSON, or is nested too deeply to be copied safely.
+std::optional<nlohmann::json> ParseJson(const std::string& text);
+// None also when it is no object.
 std::optional<nlohmann::json> ParseJsonObject(const std::string& text);
+
+// A value as a person would write it: a text without its quotes, "True" or "False", and nothing for null.
+std::string PlainText(const nlohmann::json& value);
 
 // Bytes that are not UTF-8 are replaced.
 template <class Json>

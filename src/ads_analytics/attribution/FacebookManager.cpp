@@ -1,0 +1,30 @@
+#include "ads_analytics/attribution/FacebookManager.h"
+
+#include "ads_analytics/ServiceCall.h"
+#include "engine/core/Strings.h"
+
+namespace Game::SDK {
+
+void FacebookManager::Init(const std::string& id, const std::string& clientToken) {
+  if (id.empty()) return;
+  Log::Info("{} INIT FACEBOOk", GetObject().Name());
+  Activate({.appId = id, .clientToken = clientToken, .locale = "en_US"}).Forget();
+}
+
+Task<> FacebookManager::Activate(Platform::Social::Options options) try {
+  co_await PerRun<Platform::Social>().Init(options);
+  Log::Info("{} INIT COMPLTETED id:{}", GetObject().Name(), options.appId);
+  auto& social = PerRun<Platform::Social>();
+  if (social.IsInitialized()) social.ActivateApp();
+} catch (const std::exception& failure) {
+  Log::Error("{}", failure.what());
+}
+
+void FacebookManager::Test() const {
+  CallService<Platform::Social>([this](const auto& social) {
+    Log::Info("{0} isInit:{1} id:{2}", GetObject().Name(), Strings::FromBool(social.IsInitialized()),
+              social.AppId());
+  });
+}
+
+}  // namespace Game::SDK

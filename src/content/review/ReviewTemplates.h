@@ -1,0 +1,7 @@
+#pragma once
+
+class Object;
+
+void BuildReviewPanel(Object& root);
+
+void RegisterReview();

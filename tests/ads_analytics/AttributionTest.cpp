@@ -1,0 +1,82 @@
+#include "ads_analytics/attribution/AppsflyerManager.h"
+#include "ads_analytics/attribution/FacebookManager.h"
+#include "platform/ServicesTest.h"
+#include "support/Reports.h"
+
+namespace Game::SDK {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AttributionTest : public ServicesTest {
+ protected:
+  static AppsflyerManager& Manager() { return AppsflyerManager::Instance(); }
+
+  void StartAttribution() {
+    Config config;
+    config.ids.SetID(EIDType::APPSFLYER_DEV_KEY, {"secret-key"});
+    config.ids.SetID(EIDType::APPSFLYER_APP_ID, {"app"});
+    Manager().Init(true, config);
+    RunFrames(3);
+  }
+};
+
+TEST_F(AttributionTest, ItStartsOnceAndKeepsItsKeyOutOfTheLog) {
+  StartAttribution();
+  StartAttribution();
+  EXPECT_THAT(Reports("attribution"), ElementsAre(R"(launch app_id="app")"));
+  EXPECT_EQ(Logged("INIT APPSFLYER True  appleid:app"), 1);
+  EXPECT_EQ(Logged("AppsFlyerOnRequestResponse status code 200"), 1);
+  EXPECT_EQ(Logged("secret-key"), 0);
+}
+
+TEST_F(AttributionTest, ConversionDataOutlastsTheRunAndAFailedDelivery) {
+  const ConversionMap expected{{"campaign", "spring"}, {"campaign_id", "7"}, {"adgroup_id", ""}};
+  _dataDir.Write("services/conversion_data.json",
+                 R"({"campaign": "spring", "campaign_id": 7, "adgroup_id": null})");
+  std::vector<ConversionMap> heard;
+  Manager().onConversionDataReceived.Subscribe({}, [&](const ConversionMap& data) { heard.push_back(data); });
+  StartAttribution();
+  EXPECT_THAT(heard, ElementsAre(expected));
+  EXPECT_EQ(Manager().conversionData, expected);
+
+  Relaunch();
+  EXPECT_EQ(Manager().conversionData, expected);
+  Platform::SetOutage<Platform::Attribution>(Platform::Outage::Failing);
+  StartAttribution();
+  EXPECT_EQ(Logged("onConversionDataFail"), 1);
+  EXPECT_EQ(Manager().conversionData, expected);
+}
+
+TEST_F(AttributionTest, EmptyValuesAreLeftOutOfReports) {
+  Manager().LogAdRevenue({.revenue = 0.5,
+                          .platform = Modules::AdTracker::MediationNetwork::Custom,
+                          .currencyCode = "USD",
+                          .adNetwork = "net",
+                          .adFormat = "BANNER",
+                          .placement = "theirs",
+                          .place = "ours"});
+  Manager().SendEvent("custom", {{"empty", ""}, {"kept", "1"}});
+  EXPECT_THAT(Reports("attribution"),
+              ElementsAre(R"(ad_revenue monetization_network="net" mediation_network=13 currency="USD" )"
+                          R"(revenue=0.5 ad_type="BANNER" placement="theirs")",
+                          R"(custom kept="1")"));
+}
+
+TEST_F(AttributionTest, TheSocialNetworkNeedsAnIdAndItsTokenIsNeverLogged) {
+  auto& social = FacebookManager::Instance();
+  social.Init("", "secret-token");
+  RunFrames(3);
+  EXPECT_THAT(Reports("social"), IsEmpty());
+
+  social.Init("app", "secret-token");
+  RunFrames(3);
+  social.Test();
+  EXPECT_THAT(Reports("social"), ElementsAre(R"(activate_app app_id="app" locale="en_US")"));
+  EXPECT_EQ(Logged("isInit:True id:app"), 1);
+  EXPECT_EQ(Logged("secret-token"), 0);
+}
+
+}  // namespace
+}  // namespace Game::SDK
