@@ -1,0 +1,103 @@
+#include "content/game/GameTemplates.h"
+#include "content/rewards/RewardTemplates.h"
+#include "content/theme/Theme.h"
+#include "engine/assets/Catalogue.h"
+#include "shell/flow/GamePanel.h"
+#include "shell/hud/ArrowCountView.h"
+#include "shell/hud/CountDownTimer.h"
+#include "shell/hud/CurrentLevelView.h"
+#include "shell/hud/HeartView.h"
+#include "shell/hud/ZoomBar.h"
+#include "shell/tutorials/ObjectIntroDataSO.h"
+
+using namespace theme;
+using namespace Game::MainGame;
+
+namespace {
+
+// A board starts within the middle half of the screen's height. On the shortest screen that leaves 480 units
+// above it, and 280 between it and the banner.
+constexpr float TITLE_ROW = -120;
+constexpr float GAUGE_ROW = -262;
+constexpr float BOOSTER_ROW = 122;
+
+void AddNavigation(Object& controls, GamePanel& panel) {
+  const auto row = Row(controls, 12).Named("Navigation").At(TOP_LEFT, {204, TITLE_ROW});
+  IconButton(row, {"Pause", panel, &GamePanel::Pause}, "pause").Size(108);
+  IconButton(row, {"Replay", panel, &GamePanel::Replay}, "replay").Size(108);
+  IconButton(row, {"Home", panel, &GamePanel::Home}, "home").Size(108);
+}
+
+void AddTitle(Object& controls) {
+  Readout(controls, Outlined(72))
+      .Named("CurrentLevelView")
+      .Size(300, 110)
+      .At(TOP, {0, TITLE_ROW})
+      .Add<CurrentLevelView>();
+}
+
+CountDownTimer& AddTimer(Object& controls) {
+  const auto counter =
+      Counter(controls, "clock").Named("CountDownTimer").Size(270, 88).At(TOP_LEFT, {190, GAUGE_ROW});
+  auto& timer = counter.Add<CountDownTimer>();
+  timer._timerText = counter.Part<Text>("Label");
+  timer._warnColor = WARNING;
+  return timer;
+}
+
+void AddHearts(Object& controls, Handle<Image> redBorder) {
+  const auto row = Row(controls, 8).Named("HeartView").At(TOP, {0, GAUGE_ROW});
+  auto& view = row.Add<HeartView>();
+  view._redBorder = redBorder;
+  for (int count = 0; count < 3; ++count) {
+    const auto socket = Picture(row, "heart_plain").Tinted(WELL);
+    view._hearts.push_back(Picture(socket, "heart").Named("Heart"));
+  }
+}
+
+void AddArrowCount(Object& controls) {
+  const auto counter = Counter(controls).Named("ArrowCountView").At(TOP_RIGHT, {-166, GAUGE_ROW});
+  auto& view = counter.Add<ArrowCountView>();
+  view._text = counter.Part<Text>("Label");
+  view._format = "{0}/{1}";
+}
+
+void AddZoomStep(Object& bar, Action action, std::string_view art, Vec2 side) {
+  const auto button = BareButton(bar, std::move(action)).Size(110).At(side, {110 * (0.5f - side.x), 0});
+  Picture(button, art).Size(56);
+}
+
+void AddZoomBar(Object& row) {
+  const auto bar = Pill(row, {560, 110}).Named("ZoomBar");
+  auto& zoom = bar.Add<ZoomBar>();
+  AddZoomStep(bar, {"Out", zoom, &ZoomBar::Out}, "minus", LEFT);
+  AddZoomStep(bar, {"In", zoom, &ZoomBar::In}, "plus", RIGHT);
+  zoom._slider = SliderBar(bar).Size(350, 110);
+  zoom._percent = Readout(bar, Outlined(40, MIST)).Named("Percent").Size(200, 56).At(TOP, {0, 28});
+}
+
+void AddBoosters(Object& controls) {
+  const auto row = Row(controls, 40).Named("Boosters").At(BOTTOM, {0, BOOSTER_ROW});
+  row.GetObject().AddChild("HintButton", BuildHintButton);
+  AddZoomBar(row);
+  row.GetObject().AddChild("RulerBoosterButton", BuildRulerBoosterButton);
+}
+
+}  // namespace
+
+void BuildGamePanel(Object& root) {
+  auto& panel = AddPanel<GamePanel>(root, Entrance::Fade);
+  panel._objectIntroDataSO = Catalogue::Require<ObjectIntroDataSO>("ObjectIntroDataSO");
+  const auto redBorder =
+      Picture(root, "edge_glow").Named("RedBorder").Stretch().Tinted(Color::Rgb(RED.base, 0));
+
+  const auto controls = SafeBox(root);
+  panel._canvasGroup = controls.Add<CanvasGroup>();
+  AddNavigation(controls, panel);
+  AddTitle(controls);
+  AddCoinCounter(controls).At(TOP_RIGHT, {-166, TITLE_ROW});
+  panel._countDownTimer = AddTimer(controls);
+  AddHearts(controls, redBorder);
+  AddArrowCount(controls);
+  AddBoosters(controls);
+}

@@ -1,0 +1,147 @@
+#include "shell/flow/GamePanel.h"
+
+#include <fmt/core.h>
+
+#include "ads_analytics/advertisement/AdManager.h"
+#include "data/records/FTUEData.h"
+#include "engine/ui/CanvasGroup.h"
+#include "gameplay/GameController.h"
+#include "services/progress/ProgressManager.h"
+#include "shell/boosters/PurchaseBoosterPanel.h"
+#include "shell/boosters/UnlockBoosterPanel.h"
+#include "shell/flow/CommonAction.h"
+#include "shell/flow/LevelNamePanel.h"
+#include "shell/flow/OpenPanel.h"
+#include "shell/hud/CountDownTimer.h"
+#include "shell/tutorials/NewObjectIntroPanel.h"
+#include "shell/tutorials/ObjectIntroDataSO.h"
+#include "shell/widgets/ADBannerPlaceHolder.h"
+
+namespace Game::MainGame {
+
+using namespace Gameplay;
+using Enum::BoosterType;
+using Enum::LoseReasonType;
+using Modules::Advertisement::AdManager;
+using Modules::Advertisement::PlacementType;
+using Modules::Progress::ProgressManager;
+
+namespace {
+
+constexpr int HINT_GIFT_LEVEL = 6;
+constexpr int PINCH_TUTORIAL_LEVEL = 7;
+constexpr int RULER_GIFT_LEVEL = 12;
+// In the order of the catalogue's entries.
+constexpr int INTRO_LEVELS[] = {15, 31};
+
+void GiveOnce(BoosterType booster, bool& wasGiven) {
+  if (wasGiven) return;
+  OpenPanel<UnlockBoosterPanel>("UnlockBoosterPanel", &UnlockBoosterPanel::SetUp, booster);
+  wasGiven = true;
+  PlayerSave::Save<FTUEData>();
+}
+
+}  // namespace
+
+void GamePanel::Open(int limitTime, bool showLevelName) {
+  OpenPanel<GamePanel>("GamePanel", &GamePanel::Setup, limitTime, showLevelName);
+}
+
+void GamePanel::PostInit() {
+  Panel::PostInit();
+  const auto token = _open.Token();
+  EventManager::SubscribeTo<ClearBoardEvent>(token, this, &GamePanel::OnClearBoard);
+  EventManager::SubscribeTo<GameOverEvent>(token, this, &GamePanel::OnGameOver);
+  EventManager::SubscribeTo<LevelFailedEvent>(token, this, &GamePanel::OnLevelFailed);
+  // A level start closes the shown panels only, and this one may still be waiting for the level's name.
+  EventManager::SubscribeTo<LevelLoadedEvent>(token, this, &GamePanel::Close);
+  AdManager::Instance().ShowAd(PlacementType::Banner).Forget();
+  if (auto* placeholder = ADBannerPlaceHolder::Instance()) placeholder->OnUpdated(true);
+}
+
+Task<> GamePanel::Setup(int limitTime, bool showLevelName) {
+  BeginCountdown(limitTime);
+  if (showLevelName && ProgressManager::Instance().CanShowLevelName()) co_await ShowLevelName();
+  if (_open.IsCancelled()) co_return;
+  const int level = CommonAction::GetCurrentLevel();
+  ShowTutBooster(level);
+  ShowZoomPinchTut(level);
+  ShowNewObjectIntro(level).Forget();
+  Show();
+}
+
+void GamePanel::Close() {
+  Panel::Close();
+  _open.Cancel();
+  // While the panel fades, the clock must not run out on a play that has ended.
+  if (_countDownTimer) _countDownTimer->SetEnabled(false);
+}
+
+void GamePanel::BeginCountdown(int limitTime) {
+  const auto onTimeOut = [this] {
+    GameController::Instance().TimeRanOut();
+    _canvasGroup->SetInteractable(false);
+  };
+  const auto onTimeOutAnim = [] { GameController::Instance().DeclareGameOver(LoseReasonType::TimeOut); };
+  _countDownTimer->Setup(limitTime, onTimeOut, onTimeOutAnim);
+}
+
+Task<> GamePanel::ShowLevelName() {
+  const LevelSession session = GameController::Instance().currentLevelSession.value();
+  const auto banner = co_await PanelManager::CreateAsync<LevelNamePanel>("LevelNamePanel");
+  banner->SetUp(fmt::format("Level {0}{1}", session.levelIndex, session.levelData->GetName()));
+  co_await banner->WaitForClose();
+}
+
+void GamePanel::ShowTutBooster(int level) {
+  auto& gifts = PlayerSave::Get<FTUEData>();
+  if (level == RULER_GIFT_LEVEL) GiveOnce(BoosterType::Ruler, gifts.rulerBoosterTut);
+  if (level == HINT_GIFT_LEVEL) GiveOnce(BoosterType::Hint, gifts.hintBoosterTut);
+}
+
+void GamePanel::ShowZoomPinchTut(int level) {
+  if (level == PINCH_TUTORIAL_LEVEL) OpenPanel("PinchZoomTutorialPanel");
+}
+
+Task<> GamePanel::ShowNewObjectIntro(int level) {
+  co_await Delay(500ms, _open.Token());
+  for (std::size_t entry = 0; entry < std::size(INTRO_LEVELS); ++entry) {
+    if (level != INTRO_LEVELS[entry]) continue;
+    OpenPanel<NewObjectIntroPanel>("NewObjectIntroPanel", &NewObjectIntroPanel::Setup,
+                                   _objectIntroDataSO->list.at(entry));
+  }
+}
+
+void GamePanel::OnGameOver() {
+  GameController::Instance().remainingTime = _countDownTimer->GetTimeRemaining();
+  Close();
+}
+
+Task<> GamePanel::Pause() {
+  if (!TakeChoice()) co_return;
+  const auto pause = co_await PanelManager::CreateAsync<Panel>("PausePanel");
+  pause->Show();
+  co_await KeepChoiceWhileOpen(pause);
+}
+
+Task<> GamePanel::OfferBooster(BoosterType booster) {
+  if (!TakeChoice()) co_return;
+  const auto offer = co_await PanelManager::CreateAsync<PurchaseBoosterPanel>("PurchaseBoosterPanel");
+  offer->Setup(booster);
+  co_await KeepChoiceWhileOpen(offer);
+}
+
+Task<> GamePanel::KeepChoiceWhileOpen(Handle<Panel> popUp) {
+  co_await popUp->WaitForClose();
+  GiveChoiceBack();
+}
+
+void GamePanel::Replay() {
+  if (TakeChoice() && !CommonAction::Abandon(nullptr, LoseReasonType::Replay)) GiveChoiceBack();
+}
+
+void GamePanel::Home() {
+  if (TakeChoice() && !CommonAction::Abandon(nullptr, LoseReasonType::Home)) GiveChoiceBack();
+}
+
+}  // namespace Game::MainGame

@@ -1,0 +1,46 @@
+#include "shell/hud/BoosterButton.h"
+
+#include <fmt/core.h>
+
+#include "data/records/ResourceData.h"
+#include "shell/flow/CommonAction.h"
+#include "shell/flow/GamePanel.h"
+#include "shell/flow/OpenPanel.h"
+#include "shell/home/QuickMessagePanel.h"
+#include "shell/rewards/PurchaseHandler.h"
+#include "shell/tutorials/TutorialPanel.h"
+
+namespace Game::MainGame {
+
+void BoosterButton::Start() {
+  _activeObj->SetActive(IsUnlocked());
+  _lockObj->SetActive(!IsUnlocked());
+}
+
+void BoosterButton::OnClick() {
+  if (IsUnlocked()) return OnClickSuccess();
+  OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp,
+                               fmt::format("Unlock at Level {0}", _levelUnlock));
+}
+
+bool BoosterButton::IsUnlocked() const { return CommonAction::GetCurrentLevel() >= _levelUnlock; }
+
+void BoosterButton::AnswerTutorial(Enum::ResourceType token, std::function<void()> onPressed) {
+  EventManager::SubscribeTo<Gameplay::BoosterTutorialEvent>(WhileAlive(), [=, this](const auto& event) {
+    if (event.boosterType != token) return;
+    OpenPanel<TutorialPanel>("TutorialPanel", &TutorialPanel::SetUp, Handle(&GetObject()), onPressed,
+                             event.msg);
+  });
+}
+
+bool BoosterButton::Holds(Enum::ResourceType token) { return PlayerSave::Get<ResourceData>().Get(token) > 0; }
+
+void BoosterButton::Spend(Enum::ResourceType token) {
+  PurchaseHandler::Purchase(token, 1, SpentResourceKey::UNKNOWN);
+}
+
+void BoosterButton::Offer(Enum::BoosterType booster) {
+  if (auto* screen = PanelManager::Instance().GetPanel<GamePanel>()) screen->OfferBooster(booster).Forget();
+}
+
+}  // namespace Game::MainGame
