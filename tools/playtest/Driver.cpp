@@ -22,7 +22,10 @@ constexpr int TAPPING_FINGER = 1000;
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
-    : _engine({.dataDir = options.dataDir, .seed = options.seed, .wallClock = options.launchTime}),
+    : _engine({.dataDir = options.dataDir,
+               .assetDir = options.assetDir,
+               .seed = options.seed,
+               .wallClock = options.launchTime}),
       _frameTime(1.0f / options.fps) {
   Screen::SetDevice({.size = options.size, .refreshRate = static_cast<float>(options.fps)});
   Platform::InstallDesktopServices();

@@ -13,6 +13,8 @@ enum class Finger { Down, Move, Up };
 
 struct DriverOptions {
   std::string dataDir;
+  // Empty for the shipped assets.
+  std::string assetDir;
   Vec2Int size{540, 1170};
   int fps = 60;
   std::uint32_t seed = 1;

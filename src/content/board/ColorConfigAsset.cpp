@@ -6,6 +6,7 @@ namespace Game::MainGame::Gameplay {
 
 namespace {
 
+constexpr const char* COLORS_FILE = "config/board_colors.json";
 // The colours in which the snake's art is drawn, by their names in the palette.
 constexpr std::pair<const char*, std::uint32_t> KEY_COLORS[] = {
     {"light", 0x9cf0ae}, {"base", 0x3fcf6a}, {"shade", 0x25a850}, {"outline", 0x17753a}};
@@ -33,8 +34,8 @@ ColorData ReadSnake(const Json& snake) {
 
 }  // namespace
 
-ColorConfig LoadColorConfig() {
-  const Json json = Json::parse(AssetFiles::Read("config/board_colors.json"));
+ColorConfig LoadColorConfig() try {
+  const Json json = Json::parse(AssetFiles::Read(COLORS_FILE));
   ColorConfig config{.arrowColor = ReadColor(json.at("arrowColor")),
                      .arrowTraceColor = ReadColor(json.at("arrowTraceColor")),
                      .arrowFailedColor = ReadColor(json.at("arrowFailedColor")),
@@ -43,6 +44,8 @@ ColorConfig LoadColorConfig() {
   for (const Json& snake : json.at("snakes")) config.colors.push_back(ReadSnake(snake));
   for (const Json& topToBottom : json.at("backgrounds")) config.AddGradient(topToBottom.get<std::string>());
   return config;
+} catch (const std::exception& error) {
+  throw JsonError(std::string(COLORS_FILE) + " cannot be read: " + error.what());
 }
 
 }  // namespace Game::MainGame::Gameplay

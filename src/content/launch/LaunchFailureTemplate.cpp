@@ -8,9 +8,12 @@ void BuildLaunchFailure(Object& root) {
   root.Add<Canvas>(LAUNCH_FAILURE_ORDER);
   theme::Backdrop(root);
   const auto card = theme::Card(root);
-  theme::Ribbon(card, "launch.failure.title", theme::RED);
+  // The texts set here stay only when it is the string table that is broken.
+  theme::Ribbon(card, "launch.failure.title", theme::RED)->SetText("Error");
   theme::Picture(card, "heart_broken");
-  theme::Label(card, "launch.failure.body", theme::BODY).Size(theme::CONTENT_WIDTH, 280);
+  theme::Label(card, "launch.failure.body", theme::BODY)
+      .Size(theme::CONTENT_WIDTH, 220)
+      ->SetText("Quillmore could not start.");
 }
 
 }  // namespace Game::MainGame

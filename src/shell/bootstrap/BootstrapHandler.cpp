@@ -1,6 +1,24 @@
 #include "shell/bootstrap/BootstrapHandler.h"
 
+#include <stdexcept>
+
 #include "ads_analytics/advertisement/AdManager.h"
+#include "ads_analytics/analytics/FirebaseAnalysticManager.h"
+#include "ads_analytics/attribution/AdjustManager.h"
+#include "ads_analytics/attribution/AppsflyerManager.h"
+#include "ads_analytics/attribution/FacebookManager.h"
+#include "ads_analytics/attribution/TallyhubManager.h"
+#include "ads_analytics/backend/FirebaseCloudMessageManager.h"
+#include "ads_analytics/backend/FirebaseManager.h"
+#include "ads_analytics/consent/AppTrackingManager.h"
+#include "ads_analytics/consent/IOSAppTrackingManager.h"
+#include "ads_analytics/remote_config/FirebaseRemoteConfigManager.h"
+#include "ads_analytics/revenue/AdTracker.h"
+#include "ads_analytics/review/ReviewHandler.h"
+#include "ads_analytics/trackers/LevelTracker.h"
+#include "ads_analytics/trackers/ResourceTracker.h"
+#include "ads_analytics/trackers/SessionTracker.h"
+#include "ads_analytics/trackers/TrackerManager.h"
 #include "data/config/ConfigValueManager.h"
 #include "data/config/MultiConfigManager.h"
 #include "data/database/ConfigTable.h"
@@ -11,22 +29,102 @@
 #include "data/sdk/ConfigHandler.h"
 #include "data/tables/DB_Mode1Groups.h"
 #include "engine/core/Log.h"
+#include "foundation/toolkit/Compressor.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/notification/NotificationManager.h"
 #include "services/progress/ProgressManager.h"
 #include "services/vibration/Vibrator.h"
 #include "shell/progress/GameProgressTracker.h"
+#include "shell/review/ReviewPopUpTracker.h"
 
 namespace Game::MainGame {
 namespace {
 
+using namespace Modules::Advertisement;
+using namespace SDK;
 using namespace Service::Database;
-using Modules::Advertisement::AdManager;
 using Modules::Notification::NotificationManager;
+using Modules::Progress::ProgressManager;
+using Modules::Tracker::TrackerManager;
 using Modules::Vibration::Vibrator;
 
+constexpr const char* LOG_NAME = "Game.MainGame.BootstrapHandler";
 constexpr Seconds PAUSE_BETWEEN_WAVES = 300ms;
-constexpr Seconds PAUSE_BEFORE_ADS = 3000ms;
+constexpr Seconds PAUSE_BEFORE_ADS = 3s;
+constexpr Seconds ATTRIBUTION_DEADLINE = 20s;
+constexpr Seconds NO_OPEN_AD_DURING_REVIEW = 30s;
+constexpr Seconds NO_OPEN_AD_AFTER_REVIEW = 10s;
+
+const Config& Identifiers() {
+  if (const auto config = ConfigHandler::GetConfig()) return *config;
+  throw std::runtime_error("The identifiers of the outside services are missing.");
+}
+
+// Null when there are none. Throws for a text that cannot be read.
+SharedAdConfig RemoteAdRules() {
+  const std::string text = ConfigValue{"AdConfig", ""}.GetString();
+  return text.empty() ? nullptr : std::make_shared<const AdConfig>(AdConfig::Parse(text));
+}
+
+// The text stays on the device, so a bad one would otherwise stop every launch.
+SharedAdConfig RemoteAdRulesIfSound() {
+  try {
+    return RemoteAdRules();
+  } catch (const std::exception& error) {
+    Log::Alert("The remote \"AdConfig\" is passed over: {}", error.what());
+    return nullptr;
+  }
+}
+
+void StoreRemoteValues() {
+  ConfigDictionary& store = ConfigValueManager::Instance().ConfigDictionary();
+  for (const auto& [key, value] : FirebaseRemoteConfigManager::Instance().AllValues()) {
+    store.SetValue(key, value, /*overwriteLocalSave=*/true);
+  }
+}
+
+void ApplyPackedValues() {
+  const std::string packed = ConfigValue{"monetization_system", ""}.GetString();
+  MultiConfigManager::Instance().ApplyConfig(
+      Modules::Compression::Compressor::Decompress(packed).value_or(""));
+}
+
+void ApplyAdRules() {
+  if (SharedAdConfig rules = RemoteAdRules()) AdManager::Instance().SetAdConfig(std::move(rules));
+}
+
+void ApplyVibrationPresets() {
+  const std::string text = ConfigValue{"VibrationConfig", ""}.GetString();
+  if (!text.empty()) Vibrator::Instance().ApplyConfig(Modules::Vibration::VibrationConfig::FromJson(text));
+}
+
+void ApplyRemoteLevels() {
+  auto levels = FirebaseRemoteConfigManager::Instance().AllValues();
+  std::erase_if(levels,
+                [](const auto& entry) { return entry.first.find("RemoteLevel") == std::string::npos; });
+  RemoteLevel::RemoteLevelLoader::Instance().UpdateConfig(std::move(levels));
+}
+
+void ReportRevenue(const Modules::AdTracker::ImpressionData& data) {
+  const int level = ProgressManager::Instance().GetCurrentLevel();
+  const int round = ProgressManager::Instance().GetCurrentRound();
+  AppsflyerManager::Instance().LogAdRevenue(data);
+  AdjustManager::Instance().SendRevenue(data, level);
+  FirebaseAnalysticManager::Instance().LogAdRevenue(data, level, round);
+}
+
+void OnAdFailed(PlacementType type) {
+  if (type != PlacementType::RewardedAd) return;
+  Log::Info("AD FAILED REWARDED");
+}
+
+void WireReview(const CancellationToken& token) {
+  const auto blockOpenAd = [](Seconds span) {
+    return [span] { AdManager::Instance().BlockAd(PlacementType::OpenAd, span); };
+  };
+  ReviewHandler::OnRequested().Subscribe(token, blockOpenAd(NO_OPEN_AD_DURING_REVIEW));
+  ReviewHandler::OnReviewed().Subscribe(token, blockOpenAd(NO_OPEN_AD_AFTER_REVIEW));
+}
 
 }  // namespace
 
@@ -36,8 +134,10 @@ Task<> BootstrapHandler::Init(std::function<void()> onLoading) {
                     Support::LocalizationManager::Instance().Init()});
   OnEssensialInit();
   co_await Delay(PAUSE_BETWEEN_WAVES);
-  const Task<> secondWave = WhenAll(
-      {InitAdTracker(), InitAdManager(), InitNotification(), InitRemoteLevel(), InitMultiConfigSystem()});
+  const Task<> secondWave =
+      WhenAll({InitConsentFlow(), InitFirebase(), InitAdTracker(), InitAdManager(), InitNotification(),
+               InitRemoteLevel(), InitFacebook(), InitGameTracker(), InitMultiConfigSystem()});
+  // No service answers within the call that starts it, so nothing has been missed.
   OnInit();
   co_await secondWave;
 }
@@ -49,7 +149,27 @@ void BootstrapHandler::OnEssensialInit() {
   }
 }
 
-void BootstrapHandler::OnInit() { NotificationManager::Instance().CreateDailyNotifications(); }
+void BootstrapHandler::OnInit() {
+  WireAdvertisements();
+  WireReview(_life.Token());
+  WireRemoteConfig();
+  NotificationManager::Instance().CreateDailyNotifications();
+  InitDebugOption();
+}
+
+void BootstrapHandler::OnConfigFetched() {
+  Log::Info("{} ON CONFIG FETCHED", LOG_NAME);
+  try {
+    StoreRemoteValues();
+    ApplyPackedValues();
+    ApplyAdRules();
+    ApplyVibrationPresets();
+    InitDebugOption();
+    ApplyRemoteLevels();
+  } catch (const std::exception& error) {
+    Log::Alert("The remote configuration is applied only in part: {}", error.what());
+  }
+}
 
 Task<> BootstrapHandler::InitDatabase() {
   DatabaseManager& database = DatabaseManager::Instance();
@@ -68,16 +188,30 @@ Task<> BootstrapHandler::InitConfigValue() {
 }
 
 Task<> BootstrapHandler::InitGameProgressTracker() {
-  Modules::Progress::ProgressManager::Instance().Init(std::make_unique<GameProgressTracker>());
+  ProgressManager::Instance().Init(std::make_unique<GameProgressTracker>());
   co_return ReportStep();
+}
+
+Task<> BootstrapHandler::InitConsentFlow() {
+  AppTrackingManager::Instance().Init(ConfigValue{"AppTrackingTestMode", ""}.GetBool());
+  co_return ReportStep();
+}
+
+Task<> BootstrapHandler::InitFirebase() {
+  co_await FirebaseManager::Instance().Init();
+  FirebaseRemoteConfigManager::Instance().Init();
+  FirebaseAnalysticManager::Instance().Init();
+  FirebaseCloudMessageManager::Instance().Init();
+  ReportStep();
 }
 
 Task<> BootstrapHandler::InitAdTracker() { co_return ReportStep(); }
 
 Task<> BootstrapHandler::InitAdManager() {
   co_await NextFrame();
+  if (!AppTrackingManager::Instance().ShowDialog()) co_await IOSAppTrackingManager::Instance().Request();
   co_await Delay(PAUSE_BEFORE_ADS);
-  AdManager::Instance().Init(*SDK::ConfigHandler::GetConfig());
+  AdManager::Instance().Init(Identifiers(), RemoteAdRulesIfSound());
   ReportStep();
 }
 
@@ -85,7 +219,37 @@ Task<> BootstrapHandler::InitNotification() { co_return NotificationManager::Ins
 
 Task<> BootstrapHandler::InitRemoteLevel() { return RemoteLevel::RemoteLevelLoader::Instance().Init(); }
 
+Task<> BootstrapHandler::InitFacebook() {
+  Log::Info("Init facebook");
+  const IDs& ids = Identifiers().ids;
+  FacebookManager::Instance().Init(ids.GetID(EIDType::FACEBOOK_APPID).GetValue(),
+                                   ids.GetID(EIDType::FACEBOOK_CLIENTTOKEN).GetValue());
+  co_return ReportStep();
+}
+
+Task<> BootstrapHandler::InitGameTracker() {
+  TrackerManager& trackers = TrackerManager::Instance();
+  trackers.Register(std::make_unique<Tracker::ResourceTracker>());
+  trackers.Register(std::make_unique<Tracker::LevelTracker>());
+  trackers.Register(std::make_unique<Tracker::SessionTracker>());
+  trackers.Register(std::make_unique<Tracker::ReviewPopUpTracker>());
+  trackers.Init();
+  co_return ReportStep();
+}
+
 Task<> BootstrapHandler::InitMultiConfigSystem() { co_return MultiConfigManager::Instance().Init(); }
+
+void BootstrapHandler::InitAppsFlyer() {
+  AppsflyerManager::Instance().Init(ConfigValue{"AppsflyerDebugMode", ""}.GetBool(), Identifiers());
+}
+
+void BootstrapHandler::InitAdjust() {
+  AdjustManager::Instance().Init(Identifiers(), ConfigValue{"AdjustDebugMode", "FALSE"}.GetBool());
+}
+
+void BootstrapHandler::InitTallyhub() { TallyhubManager::Instance().Init(); }
+
+void BootstrapHandler::InitDebugOption() {}
 
 Task<> BootstrapHandler::InitVibrator() {
   co_await Vibrator::Instance().Init();
@@ -94,6 +258,48 @@ Task<> BootstrapHandler::InitVibrator() {
 
 void BootstrapHandler::ReportStep() const {
   if (_onLoading) _onLoading();
+}
+
+void BootstrapHandler::WireAdvertisements() {
+  const CancellationToken token = _life.Token();
+  Modules::AdTracker::AdTracker::Instance().sendRevenueEvent.Subscribe(token, ReportRevenue);
+  AdManager& ads = AdManager::Instance();
+  ads.onAdStarted.Subscribe(token,
+                            [](PlacementType) { Vibrator::Instance().ProcessApplicationFocus(false); });
+  ads.onADInitialized.Subscribe(token, [this] { StartAttribution("ADManager initialized"); });
+  ads.onADNotInitialized.Subscribe(token, [this] { StartAttribution("ADManager initialize FAILED"); });
+  StartAttributionAnyway().Forget();
+  ads.onADFailed.Subscribe(token, OnAdFailed);
+}
+
+void BootstrapHandler::WireRemoteConfig() {
+  const CancellationToken token = _life.Token();
+  TallyhubManager::Instance().onConversionDataSuccess.Subscribe(token, this,
+                                                                &BootstrapHandler::OnConfigFetched);
+  FirebaseManager::onInit().Subscribe(token, this, &BootstrapHandler::OnFirebaseReady);
+  AppsflyerManager::Instance().onConversionDataReceived.Subscribe(
+      token, [](const ConversionMap& data) { TallyhubManager::Instance().OnConversionDataSuccess(data); });
+  FirebaseRemoteConfigManager::Instance().onReady.Subscribe(token, this, &BootstrapHandler::OnConfigFetched);
+}
+
+void BootstrapHandler::OnFirebaseReady() {
+  InitTallyhub();
+  TallyhubManager::Instance().OnConversionDataSuccess(AppsflyerManager::Instance().conversionData);
+  TrackerManager::Instance().StartTracker();
+}
+
+// The services pass over a repeated start.
+void BootstrapHandler::StartAttribution(const char* reason) {
+  Log::Info("{} {}", LOG_NAME, reason);
+  Log::Info("{} Start initialize MMP Adjust & Appsflyer", LOG_NAME);
+  InitAdjust();
+  InitAppsFlyer();
+}
+
+// In case the advertisements never report.
+Task<> BootstrapHandler::StartAttributionAnyway() {
+  co_await RealDelay(ATTRIBUTION_DEADLINE, _life.Token());
+  StartAttribution("MMP self-initialize ");
 }
 
 }  // namespace Game::MainGame

@@ -44,6 +44,7 @@ class BootstrapHandler {
 
   void WireAdvertisements();
   void WireRemoteConfig();
+  void OnFirebaseReady();
   void StartAttribution(const char* reason);
   Task<> StartAttributionAnyway();
 

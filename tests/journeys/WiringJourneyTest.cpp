@@ -1,0 +1,97 @@
+#include "ads_analytics/advertisement/AdManager.h"
+#include "ads_analytics/analytics/FirebaseAnalysticManager.h"
+#include "ads_analytics/attribution/AdjustManager.h"
+#include "ads_analytics/attribution/AppsflyerManager.h"
+#include "ads_analytics/attribution/FacebookManager.h"
+#include "ads_analytics/attribution/TallyhubManager.h"
+#include "ads_analytics/backend/FirebaseCloudMessageManager.h"
+#include "ads_analytics/backend/FirebaseManager.h"
+#include "ads_analytics/consent/AppTrackingManager.h"
+#include "ads_analytics/remote_config/FirebaseRemoteConfigManager.h"
+#include "ads_analytics/revenue/AdTracker.h"
+#include "ads_analytics/trackers/TrackerManager.h"
+#include "data/config/ConfigValueManager.h"
+#include "data/config/MultiConfigManager.h"
+#include "data/database/DatabaseManager.h"
+#include "data/remote_levels/RemoteLevelLoader.h"
+#include "foundation/audio/AudioManager.h"
+#include "gameplay/GameController.h"
+#include "journeys/Journey.h"
+#include "platform/desktop/Outage.h"
+#include "platform/services/Mediation.h"
+#include "services/localization/LocalizationManager.h"
+#include "services/notification/NotificationManager.h"
+#include "services/progress/ProgressManager.h"
+#include "services/transition/Transitioner.h"
+#include "services/vibration/Vibrator.h"
+
+namespace {
+
+using namespace Game;
+using namespace Game::SDK;
+using Modules::Advertisement::AdManager;
+using Modules::Advertisement::PlacementType;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// Remembers the first instance that each manager ever had.
+template <class... Managers>
+class ManagerWatch {
+ public:
+  void Look() { (Note<Managers>(), ...); }
+  void ExpectAllKept() const { (ExpectKept<Managers>(), ...); }
+
+ private:
+  template <class T>
+  void Note() {
+    if (T::HasInstance()) _first.try_emplace(typeid(T), T::Current()->WhileAlive());
+  }
+
+  // A manager is kept across scenes in the same step in which it gets OnStart, and never otherwise.
+  template <class T>
+  void ExpectKept() const {
+    SCOPED_TRACE(TypeName<T>());
+    ASSERT_TRUE(_first.contains(typeid(T)));
+    EXPECT_FALSE(_first.at(typeid(T)).IsCancelled());
+    World& world = PerRun<World>();
+    EXPECT_THAT(world.Root().FindAllInChildren<T>(Object::Search::All), testing::ElementsAre(T::Current()));
+    EXPECT_EQ(T::Current()->GetObject().Parent(), &world.Kept());
+  }
+
+  std::map<std::type_index, CancellationToken> _first;
+};
+
+class WiringJourney : public Journey {};
+
+TEST_F(WiringJourney, AttributionStartsWithTheAdvertisementsOrElseAfterTwentySeconds) {
+  LaunchWith({.level = 20});
+  const std::string atTheStart = _dataDir.Read("services/attribution.jsonl");
+  EXPECT_THAT(atTheStart, Not(IsEmpty()));
+  _game->Wait(20s);
+  EXPECT_EQ(Logged("Start initialize MMP"), 2);
+  EXPECT_EQ(_dataDir.Read("services/attribution.jsonl"), atTheStart);
+
+  _options.prepare = [] { Platform::SetOutage<Platform::Mediation>(Platform::Outage::Hanging); };
+  Launch();
+  _game->Wait(20s);
+  EXPECT_EQ(_dataDir.Read("services/attribution.jsonl"), atTheStart);
+  _game->Wait(2s);
+  EXPECT_NE(_dataDir.Read("services/attribution.jsonl"), atTheStart);
+}
+
+TEST_F(WiringJourney, AnAdvertisementsRevenueReachesAnalyticsAndAttribution) {
+  LaunchWith({.level = 20});
+  const Task<bool> ad = AdManager::Instance().ShowAd(PlacementType::RewardedAd, "offer", "offer");
+  _game->Until([&] { return ad.IsDone(); }, "the advertisement");
+  _game->Wait(1s);
+  EXPECT_THAT(_dataDir.Read("services/analytics.jsonl"), HasSubstr("ad_revenue_sdk"));
+  EXPECT_THAT(_dataDir.Read("services/attribution.jsonl"), HasSubstr("revenue"));
+}
+
+TEST_F(WiringJourney, TheRemindersAreScheduledAtTheLaunch) {
+  LaunchWith({.level = 20});
+  EXPECT_THAT(_dataDir.Read("services/notifications.json"), HasSubstr("fireTime"));
+}
+
+}  // namespace
