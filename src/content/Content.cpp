@@ -6,6 +6,7 @@
 #include "content/kit/KitContent.h"
 #include "content/launch/LaunchContent.h"
 #include "content/review/ReviewTemplates.h"
+#include "content/rewards/RewardTemplates.h"
 #include "content/theme/Palette.h"
 #include "engine/scene/Scenes.h"
 
@@ -14,6 +15,7 @@ void RegisterContent() {
   RegisterAds();
   RegisterData();
   RegisterKit();
+  RegisterRewards();
   RegisterReview();
   Game::MainGame::Gameplay::RegisterBoard();
   Game::MainGame::RegisterLaunch();

@@ -51,6 +51,10 @@ void ParticleSystem::Draw(Batcher& batcher, const Affine& transform, Color tint)
   }
 }
 
+void ParticleSystem::OnEnable() {
+  if (_settings.playOnEnable) Play();
+}
+
 void ParticleSystem::Update() {
   const float delta = Time::Delta(_settings.clock);
   for (Particle& particle : _particles) Move(particle, delta);

@@ -48,6 +48,7 @@ struct ParticleSettings {
   Curve alphaOverLife{{0, 1}};
 
   Clock clock = Clock::Game;
+  bool playOnEnable = false;
 };
 
 // Emits and moves particles in its object's space. A ParticleRenderer beside it shows them in the world, a
@@ -81,6 +82,7 @@ class ParticleSystem : public Component {
   void Draw(Batcher& batcher, const Affine& transform, Color tint = {}) const;
 
  protected:
+  void OnEnable() override;
   void Update() override;
   void OnDisable() override;
 

@@ -41,6 +41,7 @@ class RewardSlot : public Component {
  private:
   std::string FormatValue(const RewardEntity& reward) const;
   Task<> ShowIcon(std::string address);
+  void SetIcon(Sprite icon);
   void ShowExtra(const std::string& description);
 
   // Renewed for each load, so that a late icon never covers a newer one.

@@ -1,0 +1,50 @@
+#include "content/rewards/RewardTemplates.h"
+#include "content/theme/Palette.h"
+#include "engine/animation/ParticleGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "shell/effects/Confetti.h"
+
+namespace {
+
+// Above the panels, whose scrims would dim it, and below the transition.
+constexpr int CONFETTI_ORDER = 300;
+
+// Thrown up from behind a pop-up's ribbon, to drift down past it. Every piece has faded when the duration
+// ends.
+ParticleSettings ConfettiSettings(bool playOnEnable) {
+  using namespace theme;
+  return {.duration = 3500ms,
+          .burst = 150,
+          .area = {500, 80},
+          .sprites = {Art("confetti")},
+          .colors = {GOLD, AQUA, Color::Rgb(RED.base), Color::Rgb(GREEN.base), Color::Rgb(BLUE.base),
+                     Color::Rgb(ORANGE.base), Color::Rgb(PURPLE.light)},
+          .lifetime = {2.2f, 3.4f},
+          .width = {24, 40},
+          .speed = {500, 2600},
+          .direction = {45, 135},
+          .rotation = {0, 360},
+          .spin = {-260, 260},
+          .flutter = {0.6f, 1.8f},
+          .gravity = {0, -1000},
+          .drag = 2.6f,
+          .alphaOverLife = {{0, 1}, {0.75f, 1}, {1, 0}},
+          .playOnEnable = playOnEnable};
+}
+
+theme::Widget<ParticleSystem> AddEmitter(Object& parent, bool playOnEnable) {
+  const auto emitter = theme::Make<ParticleSystem>(parent, "Confetti", ConfettiSettings(playOnEnable));
+  emitter.Add<ParticleGraphic>();
+  return emitter.At(theme::CENTER, {0, 380});
+}
+
+}  // namespace
+
+theme::Widget<RectTransform> AddConfetti(Object& parent) { return theme::Place(AddEmitter(parent, true)); }
+
+void BuildConfetti(Object& root) {
+  root.Add<Canvas>(CONFETTI_ORDER);
+  auto& confetti = root.Add<Game::MainGame::Confetti>();
+  confetti._ps = AddEmitter(root, false);
+  confetti._sfx = {{"confetti"}};
+}
