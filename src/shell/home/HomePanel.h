@@ -8,7 +8,7 @@ namespace Game::MainGame {
 class HomePanel : public Panel {
  public:
   void Play();
-  void Setting();
+  Task<> Setting();
   // The wait for a banner ends with the panel, so that it cannot take the banner from a level.
   Task<> HideBannerAds();
 

@@ -1,0 +1,37 @@
+#include "shell/home/HomePanel.h"
+
+#include "ads_analytics/advertisement/AdManager.h"
+#include "shell/flow/CommonAction.h"
+#include "shell/panels/PanelManager.h"
+#include "shell/widgets/ADBannerPlaceHolder.h"
+
+namespace Game::MainGame {
+
+using Modules::Advertisement::AdManager;
+using Modules::Advertisement::PlacementType;
+
+void HomePanel::Start() {
+  HideBannerAds().Forget();
+  // A level 1 that cannot be loaded leads back here, and must not be tried for ever.
+  if (CommonAction::GetCurrentLevel() == 1 && !CommonAction::HasLoadFailed()) Play();
+}
+
+Task<> HomePanel::HideBannerAds() {
+  if (auto* placeHolder = ADBannerPlaceHolder::Instance()) placeHolder->Hide();
+  AdManager& ads = AdManager::Instance();
+  co_await Until([&] { return ads.IsAdReady(PlacementType::Banner); }, WhileEnabled());
+  if (ads.CanShowAd(PlacementType::Banner)) ads.HideAd(PlacementType::Banner);
+}
+
+void HomePanel::Play() {
+  if (TakeChoice() && !CommonAction::Play(*this)) GiveChoiceBack();
+}
+
+Task<> HomePanel::Setting() {
+  if (!TakeChoice()) co_return;
+  const Handle<Panel> settings = co_await PanelManager::CreateAsync<Panel>("SettingPanel");
+  settings->onClosed.Subscribe(WhileAlive(), [this] { GiveChoiceBack(); });
+  settings->Show();
+}
+
+}  // namespace Game::MainGame

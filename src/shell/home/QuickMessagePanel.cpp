@@ -1,0 +1,23 @@
+#include "shell/home/QuickMessagePanel.h"
+
+#include "engine/core/Timers.h"
+
+namespace Game::MainGame {
+namespace {
+
+constexpr Seconds READING_TIME = 1s;
+
+}  // namespace
+
+void QuickMessagePanel::SetUp(const std::string& message) {
+  _text->SetText(message);
+  Show();
+  CallAfter(READING_TIME, _delayedClose.Renew(), [this] { Close(); });
+}
+
+void QuickMessagePanel::Close() {
+  Panel::Close();
+  _delayedClose.Cancel();
+}
+
+}  // namespace Game::MainGame
