@@ -3,6 +3,7 @@
 #include "content/ads/AdTemplates.h"
 #include "content/board/BoardContent.h"
 #include "content/data/DataAssets.h"
+#include "content/home/HomeTemplates.h"
 #include "content/kit/KitContent.h"
 #include "content/launch/LaunchContent.h"
 #include "content/review/ReviewTemplates.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
   theme::RegisterInlineSprites();
   RegisterAds();
   RegisterData();
+  RegisterHome();
   RegisterKit();
   RegisterRewards();
   RegisterReview();

@@ -18,6 +18,7 @@ void BuildPanels(Object& root) {
 void BuildMainScene(Object& root) {
   Gameplay::BuildBoardScene(root);
   root.AddChild("Canvas", BuildPanels);
+  root.AddChild("HomeLoader").Add<HomeLoader>();
 }
 
 }  // namespace Game::MainGame
