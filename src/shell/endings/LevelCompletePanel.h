@@ -6,14 +6,13 @@
 #include "shell/panels/Panel.h"
 
 class IdleAnimation;
+class Text;
 
 namespace Game::MainGame {
 
 // Reports a win and pays its coins. The saved level has advanced already, so every way out leads on.
 class LevelCompletePanel : public Panel {
  public:
-  static constexpr int REWARD = 40;
-
   void Show() override;
 
   void NextLevel();
@@ -30,10 +29,12 @@ class LevelCompletePanel : public Panel {
   Handle<::RectTransform> nextButton;
   Handle<::RectTransform> coinView;
   Handle<Object> claimButton;
+  Handle<Text> _amountText;
   AudioClip _claimCoinSfx;
   std::vector<AudioClip> _winSfx;
 
  private:
+  void ShowAmount(int amount);
   Task<> CollectCoins(int amount, Handle<::RectTransform> from, std::string earnKey, std::string earnGroup);
   Task<> PlayAfterInterstitial();
 };

@@ -20,7 +20,7 @@ class SecondChancePanel : public Panel {
   // `adsWatched` counts this offer's advertisements in this play.
   void OfferAdIfAllowed(Enum::BoosterType offer, int adsWatched);
 
-  // Each takes the panel's choice, and gives it back if the player has not paid after all.
+  // Each takes the panel's choice, unless the player does not pay after all.
   [[nodiscard]] bool PayWithCoins(const std::string& spentOn);
   Task<bool> PayWithAd(std::string placement);
 

@@ -1,0 +1,32 @@
+#include "shell/endings/TimeOutPanel.h"
+
+#include "gameplay/GameController.h"
+#include "shell/flow/CommonAction.h"
+#include "shell/rewards/ResourceKeys.h"
+
+namespace Game::MainGame {
+
+using Gameplay::GameController;
+
+void TimeOutPanel::Show() {
+  Panel::Show();
+  OfferAdIfAllowed(Enum::BoosterType::ReviveTime, GameController::Instance().reviveTimeAdWatched);
+}
+
+void TimeOutPanel::PurchaseRevive() {
+  if (PayWithCoins(SpentResourceKey::REVIVE_COIN_TIME)) AddSecond(SECONDS_FOR_COINS);
+}
+
+Task<> TimeOutPanel::WatchAdsToRevive() {
+  if (!co_await PayWithAd("reward_revive_time")) co_return;
+  AddSecond(SECONDS_FOR_AD);
+  ++GameController::Instance().reviveTimeAdWatched;
+}
+
+void TimeOutPanel::Retry() {
+  if (TakeChoice()) CommonAction::Play(*this);
+}
+
+void TimeOutPanel::Refuse() { GiveUp(Enum::LoseReasonType::TimeOut); }
+
+}  // namespace Game::MainGame
