@@ -2,6 +2,7 @@
 
 #include "content/ads/AdTemplates.h"
 #include "content/board/BoardContent.h"
+#include "content/boosters/BoosterContent.h"
 #include "content/data/DataAssets.h"
 #include "content/home/HomeTemplates.h"
 #include "content/kit/KitContent.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
   RegisterRewards();
   RegisterReview();
   Game::MainGame::Gameplay::RegisterBoard();
+  Game::MainGame::RegisterBoosters();
   Game::MainGame::RegisterLaunch();
 }
 

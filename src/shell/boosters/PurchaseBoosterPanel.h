@@ -27,6 +27,8 @@ class PurchaseBoosterPanel : public Panel {
 
   void OnPurchaseButtonClicked();
   Task<> OnAdsButtonClicked();
+  // The close button, which must wait while an advertisement is on its way.
+  void Decline();
 
   // Filled by the template.
   std::shared_ptr<const BoosterDataSO> _boosterData;

@@ -31,7 +31,6 @@ class TutorialPanel : public Panel {
 
  private:
   Object& MessageBox() const { return *_msg->GetObject().Parent(); }
-  Object& CopyOf(const Object& target);
   void CloseOnClick(Object& copy, std::function<void()> action);
   void PickFreeArrow();
   void HoldGesturesOff();
@@ -40,7 +39,6 @@ class TutorialPanel : public Panel {
 
   Handle<Gameplay::GestureHandler> _input;
   Handle<Gameplay::Arrow> _freeArrow;
-  CancellationSource _listening;
 };
 
 }  // namespace Game::MainGame
