@@ -9,20 +9,20 @@ namespace {
 // Above the panels, whose scrims would dim it, and below the transition.
 constexpr int CONFETTI_ORDER = 300;
 
-// Thrown up from behind a pop-up's ribbon, to drift down past it. Every piece has faded when the duration
+// Thrown up from around a pop-up's ribbon. Every piece has faded by the end of the duration.
 // ends.
 ParticleSettings ConfettiSettings(bool playOnEnable) {
   using namespace theme;
   return {.duration = 3500ms,
           .burst = 150,
-          .area = {500, 80},
+          .area = {760, 80},
           .sprites = {Art("confetti")},
           .colors = {GOLD, AQUA, Color::Rgb(RED.base), Color::Rgb(GREEN.base), Color::Rgb(BLUE.base),
                      Color::Rgb(ORANGE.base), Color::Rgb(PURPLE.light)},
           .lifetime = {2.2f, 3.4f},
           .width = {24, 40},
-          .speed = {500, 2600},
-          .direction = {45, 135},
+          .speed = {900, 2800},
+          .direction = {55, 125},
           .rotation = {0, 360},
           .spin = {-260, 260},
           .flutter = {0.6f, 1.8f},

@@ -12,7 +12,7 @@ using Game::Modules::Text::MeshUIText;
 
 // The reward's own words, on a tag at the slot's top edge.
 void AddTag(RewardSlot& slot) {
-  const auto tag = Pill(slot.GetObject(), {240, 52}, Color::Rgb(RED.base)).At(TOP_RIGHT, {-140, -4});
+  const auto tag = Pill(slot.GetObject(), {200, 52}, Color::Rgb(RED.base)).At(TOP_RIGHT, {-104, -8});
   slot._extraObj = tag;
   slot._extraText = Readout(tag, Plain(34)).Stretch({.left = 20, .right = 20}).Add<MeshUIText>();
 }

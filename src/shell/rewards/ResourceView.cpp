@@ -1,7 +1,5 @@
 #include "shell/rewards/ResourceView.h"
 
-#include <functional>
-
 #include "data/records/ResourceData.h"
 #include "foundation/patterns/EventManager.h"
 #include "shell/flow/CommonAction.h"
@@ -21,7 +19,7 @@ void Shake(Object& object) { CommonAction::Shake(object, 100ms, 50ms, 10, object
 void ResourceView::OnEnable() {
   _createTime = GameTimeNow();
   ResourceData& resources = PlayerSave::Get<ResourceData>();
-  resources.onUpdated.Subscribe(WhileEnabled(), std::bind_front(&ResourceView::OnUpdated, this));
+  resources.onUpdated.Subscribe(WhileEnabled(), this, &ResourceView::OnUpdated);
   EventManager::SubscribeTo(WhileEnabled(), this, &ResourceView::OnRewarded);
   OnUpdated(type, resources.Get(type), resources.Get(type), {});
 }

@@ -27,7 +27,7 @@ std::string RewardSlot::FormatValue(const RewardEntity& reward) const {
 Task<> RewardSlot::ShowIcon(std::string address) {
   const CancellationToken wanted = _iconLoadHandle.Renew();
   const Sprite icon = co_await LoadIcon(std::move(address));
-  if (icon && !wanted.IsCancelled()) SetIcon(icon);
+  if (!wanted.IsCancelled()) SetIcon(icon);
 }
 
 // An image without a sprite would draw a plain square.
