@@ -4,6 +4,7 @@
 #include "content/board/BoardContent.h"
 #include "content/boosters/BoosterContent.h"
 #include "content/data/DataAssets.h"
+#include "content/debug/DebugTemplates.h"
 #include "content/home/HomeTemplates.h"
 #include "content/kit/KitContent.h"
 #include "content/launch/LaunchContent.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
   RegisterReview();
   Game::MainGame::Gameplay::RegisterBoard();
   Game::MainGame::RegisterBoosters();
+  Game::MainGame::RegisterDebug();
   Game::MainGame::RegisterLaunch();
 }
 

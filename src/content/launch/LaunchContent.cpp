@@ -10,6 +10,7 @@ void RegisterLaunch() {
   Catalogue::AddScene("MainScene", BuildMainScene);
   Catalogue::AddTemplate("LoadingScreen", BuildLoadingScreen);
   Catalogue::AddTemplate(LaunchFailure::NOTICE, BuildLaunchFailure);
+  Catalogue::AddTemplate("TouchEffect", BuildTouchEffect);
 }
 
 }  // namespace Game::MainGame

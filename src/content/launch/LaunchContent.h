@@ -10,13 +10,15 @@ namespace Game::MainGame {
 constexpr int TRANSITION_ORDER = 400;
 constexpr int LAUNCH_FAILURE_ORDER = 410;
 
-// Adds the two scenes and the loading screen to the catalogue.
+// Adds the two scenes, and the templates that they load, to the catalogue.
 void RegisterLaunch();
 
 void BuildFirstScene(Object& root);
 void BuildMainScene(Object& root);
 void BuildLoadingScreen(Object& root);
 void BuildLaunchFailure(Object& root);
+void BuildTouchPointer(Object& root);
+void BuildTouchEffect(Object& root);
 
 // The title over four snakes, 900 x 1000. It stands still until its skeleton plays a clip: "animation" brings
 // the snakes in, and "idle" has them blink and look about.

@@ -16,6 +16,7 @@ void BuildPanels(Object& root) {
 
 // Each part wakes after those that it asks for.
 void BuildMainScene(Object& root) {
+  root.AddChild("TouchCanvas", BuildTouchPointer);
   Gameplay::BuildBoardScene(root);
   root.AddChild("Canvas", BuildPanels);
   root.AddChild("HomeLoader").Add<HomeLoader>();

@@ -76,6 +76,7 @@ void Queue(TouchEvent event) { PerRun<State>().queue.push_back(event); }
 }  // namespace
 
 std::span<const Touch> Touches() { return PerRun<State>().touches; }
+const Touch* PrimaryTouch() { return Touches().empty() ? nullptr : &Touches().front(); }
 Vec2 PointerPosition() { return PerRun<State>().pointer; }
 std::span<const Key> PressedKeys() { return PerRun<State>().keyboard.keys; }
 const std::string& TypedText() { return PerRun<State>().keyboard.text; }

@@ -26,6 +26,8 @@ namespace Input {
 
 // In the order they came down. A finger that lifts is listed for one last frame.
 std::span<const Touch> Touches();
+// The first of them, or null.
+const Touch* PrimaryTouch();
 // Where a finger was last seen.
 Vec2 PointerPosition();
 std::span<const Key> PressedKeys();

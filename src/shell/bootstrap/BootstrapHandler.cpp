@@ -30,10 +30,12 @@
 #include "data/tables/DB_Mode1Groups.h"
 #include "engine/core/Log.h"
 #include "foundation/toolkit/Compressor.h"
+#include "services/debug_console/DebugConsoleInitializer.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/notification/NotificationManager.h"
 #include "services/progress/ProgressManager.h"
 #include "services/vibration/Vibrator.h"
+#include "shell/debug/CustomDebugOption.h"
 #include "shell/progress/GameProgressTracker.h"
 #include "shell/review/ReviewPopUpTracker.h"
 
@@ -249,7 +251,13 @@ void BootstrapHandler::InitAdjust() {
 
 void BootstrapHandler::InitTallyhub() { TallyhubManager::Instance().Init(); }
 
-void BootstrapHandler::InitDebugOption() {}
+void BootstrapHandler::InitDebugOption() {
+  if (ConfigValue{"DebugMode", ""}.GetBool()) {
+    DebugConsole::DebugConsoleInitializer::Init(std::make_unique<CustomDebugOption>());
+  } else {
+    DebugConsole::DebugConsoleInitializer::Destroy();
+  }
+}
 
 Task<> BootstrapHandler::InitVibrator() {
   co_await Vibrator::Instance().Init();

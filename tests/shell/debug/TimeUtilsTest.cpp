@@ -1,0 +1,58 @@
+#include <cstdlib>
+
+#include "shell/debug/TimeUtils.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+using namespace Game::MainGame::TimeUtils;
+
+namespace {
+
+TEST(TimeUtils, WritesDurations) {
+  const struct {
+    int seconds;
+    const char *converted, *rough, *withSeconds, *withoutSeconds;
+  } cases[] = {
+      {0, "00:00", "0m", "00:00", "00:00"},
+      {59, "00:59", "0m", "00:59", "00:59"},
+      {3599, "59:59", "59m", "59:59", "59:59"},
+      {3600, "01:00:00", "1h", "01:00:00", "01h00m"},
+      {3675, "01:01:15", "1h1m", "01:01:15", "01h01m"},
+      {86400, "24:00:00", "1d", "1d 00h", "1d 00h"},
+      {90060, "25:01:00", "1d1h", "1d 01h", "1d 01h"},
+  };
+  for (const auto& time : cases) {
+    EXPECT_EQ(ConvertTime(time.seconds), time.converted);
+    EXPECT_EQ(GetMinuteTime(time.seconds), time.rough);
+    EXPECT_EQ(GetTime(time.seconds, true), time.withSeconds);
+    EXPECT_EQ(GetTime(time.seconds, false), time.withoutSeconds);
+  }
+}
+
+class WebTime : public EngineTest {
+ protected:
+  WebTime() { unsetenv(SERVICE_URL_VARIABLE); }
+  ~WebTime() override { unsetenv(SERVICE_URL_VARIABLE); }
+
+  std::optional<std::string> Ask(const LoopbackServer& server) {
+    setenv(SERVICE_URL_VARIABLE, server.Url().c_str(), 1);
+    return Await(GetRealCurrentTime("Europe/Oslo&x"));
+  }
+};
+
+TEST_F(WebTime, AsksForTheEscapedZone) {
+  const LoopbackServer server({.body = R"({"year": 2030, "dateTime": "2030-03-15T13:00:00"})"});
+  EXPECT_EQ(Ask(server), "2030-03-15T13:00:00");
+  EXPECT_EQ(server.Requests().at(0).target, "/api/Time/current/zone?timeZone=Europe%2FOslo%26x");
+}
+
+TEST_F(WebTime, LogsWhyThereIsNoTime) {
+  EXPECT_FALSE(Await(GetRealCurrentTime("UTC")));
+  EXPECT_EQ(Logged("Failed to get time info: QUILLMORE_TIME_SERVICE_URL is not set."), 1);
+  EXPECT_FALSE(Ask(LoopbackServer({.body = R"({"dateTime": "stale"})", .status = 503})));
+  EXPECT_EQ(Logged("Failed to get time info: "), 2);
+  EXPECT_FALSE(Ask(LoopbackServer({.body = "<html>"})));
+  EXPECT_EQ(Logged("Failed to parse time data."), 1);
+}
+
+}  // namespace
