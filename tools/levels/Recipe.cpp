@@ -82,7 +82,8 @@ Recipe MakeRecipe(int number, const Outlines& outlines) {
       .secondsPerArrow = beat.secondsPerArrow,
       .wayBlockers = ObstacleCount(number, 'W', WAY_BLOCKER_LESSON, 40),
       .blackHoles = ObstacleCount(number, 'H', BLACK_HOLE_LESSON, 60),
-      .portals = ObstacleCount(number, 'P', FIRST_PORTAL, 85),
+      // Never more than one pair: portals all look alike, so a player could not tell whose twin is which.
+      .portals = ObstacleCount(number, 'P', FIRST_PORTAL, LEVEL_COUNT),
   };
 }
 
