@@ -8,6 +8,7 @@
 #include "services/transition/Transitioner.h"
 #include "services/utilities/ScriptMotions.h"
 #include "shell/flow/OpenPanel.h"
+#include "shell/home/QuickMessagePanel.h"
 
 namespace Game::MainGame::CommonAction {
 namespace {
@@ -53,6 +54,10 @@ Task<> ReturnHomeWithApology() {
   PanelManager::Instance().CloseAll();
   if (!IsHomeShown()) OpenPanel(HOME_PANEL);
   co_await Transitioner::Instance().Release();
+  // The message is brief, and would be over before the screen is uncovered.
+  co_await Until([] { return !Transitioner::Instance().IsCovering(); });
+  OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp,
+                               Platform::Localize("game.load_failed"));
 }
 
 // Gives null for a level that cannot be loaded, and the player is then on the way home.
