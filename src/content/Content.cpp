@@ -5,6 +5,8 @@
 #include "content/boosters/BoosterContent.h"
 #include "content/data/DataAssets.h"
 #include "content/debug/DebugTemplates.h"
+#include "content/endings/EndingTemplates.h"
+#include "content/game/GameTemplates.h"
 #include "content/home/HomeTemplates.h"
 #include "content/kit/KitContent.h"
 #include "content/launch/LaunchContent.h"
@@ -17,6 +19,7 @@ void RegisterContent() {
   theme::RegisterInlineSprites();
   RegisterAds();
   RegisterData();
+  RegisterGame();
   RegisterHome();
   RegisterKit();
   RegisterRewards();
@@ -24,6 +27,7 @@ void RegisterContent() {
   Game::MainGame::Gameplay::RegisterBoard();
   Game::MainGame::RegisterBoosters();
   Game::MainGame::RegisterDebug();
+  Game::MainGame::RegisterEndings();
   Game::MainGame::RegisterLaunch();
 }
 

@@ -2,6 +2,7 @@
 #include "content/launch/LaunchContent.h"
 #include "engine/ui/Canvas.h"
 #include "shell/bootstrap/HomeLoader.h"
+#include "shell/flow/GameUIFlowHandler.h"
 #include "shell/panels/PanelManager.h"
 
 namespace Game::MainGame {
@@ -19,6 +20,7 @@ void BuildMainScene(Object& root) {
   root.AddChild("TouchCanvas", BuildTouchPointer);
   Gameplay::BuildBoardScene(root);
   root.AddChild("Canvas", BuildPanels);
+  root.AddChild("GameUIFlowHandler").Add<GameUIFlowHandler>();
   root.AddChild("HomeLoader").Add<HomeLoader>();
 }
 
