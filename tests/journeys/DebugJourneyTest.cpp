@@ -1,0 +1,102 @@
+#include "engine/assets/AssetFiles.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
+#include "gameplay/GameController.h"
+#include "gameplay/colors/BackgroundRenderer.h"
+#include "journeys/Journey.h"
+#include "shell/debug/CustomDebugOption.h"
+#include "shell/debug/LevelPasteField.h"
+
+using namespace Game::MainGame;
+
+namespace {
+
+class DebugJourney : public Journey {
+ protected:
+  DebugJourney() { LaunchWith({.level = 2, .coins = 10, .config = {{"DebugMode", "true"}}}); }
+
+  void PlayLevel(int level) {
+    _debug.SetLevel(level);
+    _debug.PlayLevel();
+    AwaitLevel(level);
+  }
+
+  void AwaitLevel(int level) {
+    const auto& session = Gameplay::GameController::Instance().currentLevelSession;
+    _game->Until([&] { return session && session->levelIndex == level; }, "the level");
+    AwaitUncovered();
+    _game->Until("GamePanel");
+    EXPECT_FALSE(_game->IsShown("HomePanel"));
+  }
+
+  void TapObject(std::string_view name) {
+    const Vec2 point = RectOf(*PerRun<World>().Root().FindDescendant(name)).ScreenCenter();
+    Input::QueueTouchDown(0, point);
+    Input::QueueTouchUp(0, point);
+    _game->Wait(0.1s);
+  }
+
+  CustomDebugOption _debug;
+};
+
+TEST_F(DebugJourney, WhatATesterSetsIsSaved) {
+  PlayLevel(9);
+  _debug.SetResourceType(Game::Enum::ResourceType::CoinToken);
+  _debug.SetResourceValue(25);
+  _debug.GrantReward();
+  _debug.SetBlockTheme(-3);
+  _debug.SetTheme();
+  _debug.SetLevel(0);
+  EXPECT_THROW(_debug.PlayLevel(), std::out_of_range);
+
+  Relaunch();
+  EXPECT_EQ(State().level, 9);
+  EXPECT_EQ(State().resources->at("CoinToken"), 35);
+  EXPECT_EQ(Settings::GetString("BlockPatternTheme"), "-3");
+}
+
+TEST_F(DebugJourney, EndsALevelEitherWay) {
+  PlayLevel(2);
+  _debug.TimeOut();
+  _game->Until("TimeOutPanel");
+
+  PlayLevel(3);
+  _debug.FinishLevel();
+  _game->Until("LevelCompletePanel");
+  EXPECT_EQ(State().level, 4);
+}
+
+TEST_F(DebugJourney, HidesTheInterfaceAndBringsItBack) {
+  PlayLevel(2);
+  for (const bool shown : {false, true}) {
+    _debug.HideUI();
+    _game->Wait(1s);
+    EXPECT_EQ(_game->IsShown("GamePanel"), shown);
+    EXPECT_EQ(Scenes::Find<Gameplay::GradientImageBackground>() != nullptr, shown);
+  }
+  _game->Press("GamePanel", "Pause");
+  _game->Until("PausePanel");
+}
+
+TEST_F(DebugJourney, PlaysAPastedLevelAndLeavesTheSavedOne) {
+  TapObject("Open");
+  TapObject("LevelPasteField");
+  Input::QueueText(AssetFiles::Read("levels/lv1.json"));
+  _game->RunFrame();
+  _game->Press("DebugPanel", "PlayLevelJson");
+  _game->Press("DebugPanel", "Close");
+  AwaitLevel(LevelPasteField::PASTED_LEVEL);
+  EXPECT_EQ(State().arrowsLeft, 3);
+  EXPECT_EQ(State().level, 2);
+}
+
+TEST_F(DebugJourney, TheConsoleFollowsTheRemoteSwitch) {
+  for (const bool isOn : {false, true}) {
+    WriteServiceFile("remote_config.json", isOn ? R"({"DebugMode": "true"})" : R"({"DebugMode": "false"})");
+    Relaunch();
+    EXPECT_EQ(PerRun<World>().Root().FindDescendant("DebugConsole") != nullptr, isOn);
+  }
+}
+
+}  // namespace
