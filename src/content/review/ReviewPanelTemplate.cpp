@@ -49,7 +49,7 @@ Game::UI::Core::UIButton& AddRateButton(Object& card, ReviewPanel& panel) {
   button.Size(theme::CONTENT_WIDTH, theme::BUTTON_HEIGHT);
   auto& looks = button.Add<ObjectStateHandler>();
   looks.objs = {AddRateLook(button, theme::GREY), AddRateLook(button, theme::GREEN)};
-  return button.GetObject().GetOrAdd<Game::UI::Core::UIButton>();
+  return button.GetObject().Get<Game::UI::Core::UIButton>();
 }
 
 }  // namespace
