@@ -41,6 +41,8 @@ class Journey : public testing::Test, protected LogWatch {
 
   // Runs frames until the transition has gone.
   void AwaitUncovered();
+  // Taps one free arrow after another until none is left.
+  void ClearBoard();
   Playtest::GameState State() const { return _game->State(); }
 
   TempDir _dataDir;
