@@ -11,6 +11,7 @@
 #include "journeys/Journey.h"
 #include "platform/desktop/Outage.h"
 #include "platform/device/HeadlessDevice.h"
+#include "platform/localization/Localization.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/Backend.h"
@@ -35,14 +36,47 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
+constexpr Seconds HOME_LIMIT = 4.8s;
+
 class LaunchJourney : public Journey {
  protected:
   static float Bar() { return Transitioner::Instance()._progressBar->FillAmount(); }
   static Object& Overlay() { return Transitioner::Instance()._block->GetObject(); }
-  static std::string_view LogoClip() {
-    return Overlay().Get<TwirlLogo>().logoAnimation->skeleton.CurrentClip();
-  }
+  static std::string_view LogoClip() { return Overlay().Get<TwirlLogo>().logoAnimation->skeleton.CurrentClip(); }
 };
+
+TEST_F(LaunchJourney, TheBarFillsInThreeStagesAndTheHomeScreenComesInTime) {
+  Store({.level = 20, .coins = 500});
+  Launch();
+  _game->Wait(3.5s);
+  EXPECT_THAT(State().panels, ElementsAre("Transitioner"));
+  EXPECT_NEAR(Bar(), 8 / 50.0f, 0.005f);
+  _game->Wait(750ms);
+  EXPECT_NEAR(Bar(), 0.2f, 0.005f);
+
+  _game->Until("HomePanel");
+  EXPECT_GT(State().time, 4.3);
+  EXPECT_LT(State().time, HOME_LIMIT.count());
+  AwaitUncovered();
+  EXPECT_NEAR(Bar(), 1, 0.02f);
+  EXPECT_THAT(State().panels, ElementsAre("HomePanel"));
+  EXPECT_EQ(State().level, 20);
+  EXPECT_EQ(State().resources->at("CoinToken"), 500);
+}
+
+TEST_F(LaunchJourney, ANewPlayerStaysCoveredUntilLevelOne) {
+  Launch();
+  _game->Until("HomePanel");
+  _game->Until(
+      [this] {
+        EXPECT_TRUE(_game->IsShown("Transitioner"));
+        return State().loaded == 1;
+      },
+      "level 1");
+  AwaitUncovered();
+  _game->Until("GamePanel");
+  EXPECT_FALSE(_game->IsShown("HomePanel"));
+}
 
 TEST_F(LaunchJourney, EachLaunchIsCountedAndOnlyItsFirstTransitionPlaysTheLogo) {
   Store({.level = 20});
@@ -104,6 +138,31 @@ TEST_F(LaunchJourney, TheMusicPlaysOnThroughTheSceneChangeUnlessItIsSwitchedOff)
 
   LaunchWith({.level = 20, .settings = {{"Music", 0}}});
   EXPECT_FALSE(audio->IsMusicAudible());
+}
+
+TEST_F(LaunchJourney, NoOutageKeepsThePlayerFromPlaying) {
+  using namespace Platform;
+  const std::vector<std::vector<void (*)(Outage)>> groups = {
+      {SetOutage<Backend>, SetOutage<Localization>},
+      {SetOutage<RemoteConfig>, SetOutage<Analytics>, SetOutage<Attribution>, SetOutage<CostAttribution>,
+       SetOutage<Social>, SetOutage<PushMessaging>, SetOutage<NotificationCenter>, SetOutage<Mediation>}};
+  for (const Outage outage : {Outage::Failing, Outage::Hanging}) {
+    for (const auto& services : groups) {
+      _options.prepare = [&] {
+        GetHeadlessDevice().isNetworkReachable = false;
+        for (const auto setOutage : services) setOutage(outage);
+      };
+      Store({.level = 20});
+      Launch();
+      _game->Until("HomePanel", HOME_LIMIT);
+      AwaitUncovered();
+      _game->Press("HomePanel", "Play");
+      _game->Until("GamePanel");
+      _game->Wait(21s);
+      EXPECT_EQ(State().loaded, 20);
+      EXPECT_THAT(TakeFailures(), IsEmpty());
+    }
+  }
 }
 
 TEST_F(LaunchJourney, ABrokenAssetIsShownOnTheScreenAndNamedInTheLog) {

@@ -16,6 +16,10 @@ using Json = nlohmann::json;
 using Modules::Advertisement::AdManager;
 
 constexpr const char* URL_VARIABLE = "QUILLMORE_REMOTE_CONFIG_URL";
+constexpr const char* LEVEL_20 = "RemoteLevel_Base_20_0";
+constexpr const char* ONE_ARROW =
+    R"({"size": {"x": 4, "y": 4}, "timeLimit": 60, "arrows": [{"nodes": [{"x": 1, "y": 1}, {"x": 0, "y": 1}]}]})";
+constexpr int SHIPPED_COOL_DOWN = 10;
 
 class RemoteConfigJourney : public Journey {
  protected:
@@ -42,6 +46,20 @@ TEST_F(RemoteConfigJourney, ARemoteValueBeatsTheDevicesWhichBeatsTheShippedTable
   EXPECT_EQ(Read("TotalLevel_Mode1"), "100");
 }
 
+TEST_F(RemoteConfigJourney, PackedValuesSetTheAdRulesAndTheFeelOfAClick) {
+  const Json presets = {{"presets", {{{"preset", 1}, {"power", 0.75}, {"duration", 0.5}}}}};
+  const Json packed = {{"configs",
+                        {{{"key", "AdConfig"}, {"defaultValue", R"({"adCoolDown": 77})"}},
+                         {{"key", "VibrationConfig"}, {"defaultValue", presets.dump()}}}}};
+  Publish({{"monetization_system", Modules::Compression::Compressor::Compress(packed.dump())}});
+  LaunchWith({.level = 20});
+  EXPECT_EQ(AdCoolDown(), 77);
+
+  _game->Press("HomePanel", "Play");
+  ASSERT_FALSE(Platform::GetHeadlessDevice().vibrations.empty());
+  EXPECT_EQ(Platform::GetHeadlessDevice().vibrations.back().amplitude, 0.75f);
+}
+
 TEST_F(RemoteConfigJourney, ACampaignsValueTakesEffectWhenItsDataArrivesAndIsThereAtTheNextLaunch) {
   const Json targeted = {{{"campaign", "winter"}, {"value", R"({"adCoolDown": 1})"}},
                          {{"campaign", "Spring"}, {"value", R"({"adCoolDown": 2})"}}};
@@ -56,6 +74,33 @@ TEST_F(RemoteConfigJourney, ACampaignsValueTakesEffectWhenItsDataArrivesAndIsThe
   Launch();
   _game->Wait(2s);
   EXPECT_EQ(AdCoolDown(), 2) << "Attribution has not started yet, so this is the data that was kept.";
+}
+
+TEST_F(RemoteConfigJourney, ALevelFromAServerIsPlayedAndStaysForAnOfflineLaunch) {
+  {
+    const LoopbackServer server({.body = Json{{LEVEL_20, ONE_ARROW}}.dump()});
+    setenv(URL_VARIABLE, server.Url("/config").c_str(), 1);
+    LaunchWith({.level = 20});
+    EXPECT_EQ(ArrowsOfTheNextLevel(), 1);
+    EXPECT_EQ(server.Requests().size(), 1u);
+  }
+  Relaunch();
+  EXPECT_EQ(Logged("REMOTE failed"), 1);
+  EXPECT_EQ(ArrowsOfTheNextLevel(), 1);
+}
+
+TEST_F(RemoteConfigJourney, MalformedAdRulesEndThatApplicationAndNeverALaunch) {
+  Publish({{"AdConfig", "{broken"}, {"Stored", "all the same"}, {LEVEL_20, ONE_ARROW}});
+  Store({.level = 20});
+  for (int launch = 0; launch < 2; ++launch) {
+    _log.clear();
+    Relaunch();
+    EXPECT_EQ(Logged("\"AdConfig\" is passed over"), 1);
+    EXPECT_EQ(AdCoolDown(), SHIPPED_COOL_DOWN);
+    EXPECT_EQ(Read("Stored"), "all the same");
+    EXPECT_GT(ArrowsOfTheNextLevel(), 1);
+    Publish(Json::object());
+  }
 }
 
 }  // namespace

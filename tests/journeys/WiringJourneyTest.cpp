@@ -18,6 +18,7 @@
 #include "gameplay/GameController.h"
 #include "journeys/Journey.h"
 #include "platform/desktop/Outage.h"
+#include "platform/device/HeadlessDevice.h"
 #include "platform/services/Mediation.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/notification/NotificationManager.h"
@@ -64,6 +65,29 @@ class ManagerWatch {
 
 class WiringJourney : public Journey {};
 
+TEST_F(WiringJourney, EveryManagerIsStartedOnceAndLastsForTheRun) {
+  for (const int level : {1, 20}) {
+    ManagerWatch<AudioManager, Modules::Transition::Transitioner, MainGame::Gameplay::GameController,
+                 Service::Database::DatabaseManager, ConfigValueManager, MultiConfigManager,
+                 RemoteLevel::RemoteLevelLoader, Modules::Progress::ProgressManager, Modules::Vibration::Vibrator,
+                 Modules::Notification::NotificationManager, Support::LocalizationManager, AdManager,
+                 Modules::AdTracker::AdTracker, Modules::Tracker::TrackerManager, FirebaseManager,
+                 FirebaseRemoteConfigManager, FirebaseAnalysticManager, FirebaseCloudMessageManager,
+                 AppsflyerManager, AdjustManager, FacebookManager, TallyhubManager, AppTrackingManager>
+        managers;
+    const auto watchUntil = [&](const std::string& panel) {
+      _game->Until([&] { return managers.Look(), _game->IsShown(panel); }, panel);
+      AwaitUncovered();
+    };
+    Store({.level = level});
+    Launch();
+    watchUntil("HomePanel");
+    if (level > 1) _game->Press("HomePanel", "Play");
+    watchUntil("GamePanel");
+    managers.ExpectAllKept();
+  }
+}
+
 TEST_F(WiringJourney, AttributionStartsWithTheAdvertisementsOrElseAfterTwentySeconds) {
   LaunchWith({.level = 20});
   const std::string atTheStart = _dataDir.Read("services/attribution.jsonl");
@@ -80,6 +104,15 @@ TEST_F(WiringJourney, AttributionStartsWithTheAdvertisementsOrElseAfterTwentySec
   EXPECT_NE(_dataDir.Read("services/attribution.jsonl"), atTheStart);
 }
 
+TEST_F(WiringJourney, OnlyAFailedRewardedAdvertisementAsksToTryAgain) {
+  LaunchWith({.level = 20});
+  AdManager::Instance().onADFailed.Emit(PlacementType::Interstitial);
+  _game->Wait(100ms);
+  EXPECT_FALSE(_game->IsShown("QuickMessagePanel"));
+  AdManager::Instance().onADFailed.Emit(PlacementType::RewardedAd);
+  _game->Until("QuickMessagePanel", 100ms);
+}
+
 TEST_F(WiringJourney, AnAdvertisementsRevenueReachesAnalyticsAndAttribution) {
   LaunchWith({.level = 20});
   const Task<bool> ad = AdManager::Instance().ShowAd(PlacementType::RewardedAd, "offer", "offer");
@@ -87,6 +120,12 @@ TEST_F(WiringJourney, AnAdvertisementsRevenueReachesAnalyticsAndAttribution) {
   _game->Wait(1s);
   EXPECT_THAT(_dataDir.Read("services/analytics.jsonl"), HasSubstr("ad_revenue_sdk"));
   EXPECT_THAT(_dataDir.Read("services/attribution.jsonl"), HasSubstr("revenue"));
+}
+
+TEST_F(WiringJourney, TheFirstClickIsFelt) {
+  LaunchWith({.level = 20});
+  _game->Press("HomePanel", "Play");
+  EXPECT_THAT(Platform::GetHeadlessDevice().vibrations, testing::SizeIs(1));
 }
 
 TEST_F(WiringJourney, TheRemindersAreScheduledAtTheLaunch) {

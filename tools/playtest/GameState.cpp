@@ -11,6 +11,8 @@
 #include "gameplay/board/Utility.h"
 #include "gameplay/camera/GestureHandler.h"
 #include "playtest/Panels.h"
+#include "services/transition/Transitioner.h"
+#include "shell/flow/CommonAction.h"
 #include "shell/hud/CountDownTimer.h"
 
 namespace Playtest {
@@ -29,6 +31,11 @@ const Record* FindRecord() {
 const GameController* FindPlay() {
   const GameController* controller = GameController::Current();
   return controller && controller->currentLevelSession && controller->_board ? controller : nullptr;
+}
+
+// The launch is over and no transition is under way, so the game will heed a request for a level.
+bool IsSettled() {
+  return GameController::HasInstance() && !Modules::Transition::Transitioner::Instance().IsCovering();
 }
 
 void ReadSave(GameState& state) {
@@ -80,13 +87,11 @@ GameState ReadGameState() {
 
 void ChooseView(View view) { UseArrowView(view == View::Line ? ArrowView::Line : ArrowView::Snake); }
 
-// Straight to the controller, on a bare board if no scene has brought one.
 Task<> StartLevel(int number, std::string json) {
-  if (!GameController::HasInstance()) Object::Create("BoardScene", BuildBoardScene);
-  co_await Until(GameController::HasInstance);
-  const auto level = co_await GameController::Instance().LoadLevelJson(json, number);
-  EventManager::Raise(LevelLoadedEvent{.levelData = level});
-  EventManager::Raise(GenerateLevelDoneEvent{.levelData = level});
+  co_await Until(IsSettled);
+  CommonAction::PlayLevelJson(std::move(json), number);
+  co_await Until([] { return !CommonAction::IsNavigating(); });
+  if (CommonAction::HasLoadFailed()) throw std::runtime_error("The game refused that level.");
 }
 
 Vec2 CellOnScreen(Vec2Int cell) {

@@ -31,11 +31,15 @@
 #include "engine/core/Log.h"
 #include "foundation/toolkit/Compressor.h"
 #include "services/debug_console/DebugConsoleInitializer.h"
+#include "platform/localization/Localization.h"
+#include "platform/services/ServiceError.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/notification/NotificationManager.h"
 #include "services/progress/ProgressManager.h"
 #include "services/vibration/Vibrator.h"
 #include "shell/debug/CustomDebugOption.h"
+#include "shell/flow/OpenPanel.h"
+#include "shell/home/QuickMessagePanel.h"
 #include "shell/progress/GameProgressTracker.h"
 #include "shell/review/ReviewPopUpTracker.h"
 
@@ -60,6 +64,20 @@ constexpr Seconds NO_OPEN_AD_AFTER_REVIEW = 10s;
 const Config& Identifiers() {
   if (const auto config = ConfigHandler::GetConfig()) return *config;
   throw std::runtime_error("The identifiers of the outside services are missing.");
+}
+
+Task<> ChooseLanguage() {
+  try {
+    co_await Support::LocalizationManager::Instance().Init();
+  } catch (const Platform::ServiceError& error) {
+    Log::Error("The game stays in its first language: {}", error.what());
+  }
+}
+
+// A broken string table fails the start-up, but nobody waits for the choice of the language.
+Task<> InitLocalization() {
+  PerRun<Platform::Localization>();
+  co_return ChooseLanguage().Forget();
 }
 
 // Null when there are none. Throws for a text that cannot be read.
@@ -118,6 +136,7 @@ void ReportRevenue(const Modules::AdTracker::ImpressionData& data) {
 void OnAdFailed(PlacementType type) {
   if (type != PlacementType::RewardedAd) return;
   Log::Info("AD FAILED REWARDED");
+  OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp, Platform::Localize("launch.ad_failed"));
 }
 
 void WireReview(const CancellationToken& token) {
@@ -133,7 +152,7 @@ void WireReview(const CancellationToken& token) {
 Task<> BootstrapHandler::Init(std::function<void()> onLoading) {
   _onLoading = std::move(onLoading);
   co_await WhenAll({InitDatabase(), InitConfigValue(), InitGameProgressTracker(), Vibrator::Instance().Init(),
-                    Support::LocalizationManager::Instance().Init()});
+                    InitLocalization()});
   OnEssensialInit();
   co_await Delay(PAUSE_BETWEEN_WAVES);
   const Task<> secondWave =
@@ -195,7 +214,8 @@ Task<> BootstrapHandler::InitGameProgressTracker() {
 }
 
 Task<> BootstrapHandler::InitConsentFlow() {
-  AppTrackingManager::Instance().Init(ConfigValue{"AppTrackingTestMode", ""}.GetBool());
+  const bool testMode = ConfigValue{"AppTrackingTestMode", ""}.GetBool();
+  AppTrackingManager::Instance().Init(testMode);
   co_return ReportStep();
 }
 
@@ -242,11 +262,13 @@ Task<> BootstrapHandler::InitGameTracker() {
 Task<> BootstrapHandler::InitMultiConfigSystem() { co_return MultiConfigManager::Instance().Init(); }
 
 void BootstrapHandler::InitAppsFlyer() {
-  AppsflyerManager::Instance().Init(ConfigValue{"AppsflyerDebugMode", ""}.GetBool(), Identifiers());
+  const bool debugMode = ConfigValue{"AppsflyerDebugMode", ""}.GetBool();
+  AppsflyerManager::Instance().Init(debugMode, Identifiers());
 }
 
 void BootstrapHandler::InitAdjust() {
-  AdjustManager::Instance().Init(Identifiers(), ConfigValue{"AdjustDebugMode", "FALSE"}.GetBool());
+  const bool isDebugMode = ConfigValue{"AdjustDebugMode", "FALSE"}.GetBool();
+  AdjustManager::Instance().Init(Identifiers(), isDebugMode);
 }
 
 void BootstrapHandler::InitTallyhub() { TallyhubManager::Instance().Init(); }
