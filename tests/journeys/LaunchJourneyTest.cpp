@@ -42,7 +42,9 @@ class LaunchJourney : public Journey {
  protected:
   static float Bar() { return Transitioner::Instance()._progressBar->FillAmount(); }
   static Object& Overlay() { return Transitioner::Instance()._block->GetObject(); }
-  static std::string_view LogoClip() { return Overlay().Get<TwirlLogo>().logoAnimation->skeleton.CurrentClip(); }
+  static std::string_view LogoClip() {
+    return Overlay().Get<TwirlLogo>().logoAnimation->skeleton.CurrentClip();
+  }
 };
 
 TEST_F(LaunchJourney, TheBarFillsInThreeStagesAndTheHomeScreenComesInTime) {

@@ -69,11 +69,12 @@ TEST_F(WiringJourney, EveryManagerIsStartedOnceAndLastsForTheRun) {
   for (const int level : {1, 20}) {
     ManagerWatch<AudioManager, Modules::Transition::Transitioner, MainGame::Gameplay::GameController,
                  Service::Database::DatabaseManager, ConfigValueManager, MultiConfigManager,
-                 RemoteLevel::RemoteLevelLoader, Modules::Progress::ProgressManager, Modules::Vibration::Vibrator,
-                 Modules::Notification::NotificationManager, Support::LocalizationManager, AdManager,
-                 Modules::AdTracker::AdTracker, Modules::Tracker::TrackerManager, FirebaseManager,
-                 FirebaseRemoteConfigManager, FirebaseAnalysticManager, FirebaseCloudMessageManager,
-                 AppsflyerManager, AdjustManager, FacebookManager, TallyhubManager, AppTrackingManager>
+                 RemoteLevel::RemoteLevelLoader, Modules::Progress::ProgressManager,
+                 Modules::Vibration::Vibrator, Modules::Notification::NotificationManager,
+                 Support::LocalizationManager, AdManager, Modules::AdTracker::AdTracker,
+                 Modules::Tracker::TrackerManager, FirebaseManager, FirebaseRemoteConfigManager,
+                 FirebaseAnalysticManager, FirebaseCloudMessageManager, AppsflyerManager, AdjustManager,
+                 FacebookManager, TallyhubManager, AppTrackingManager>
         managers;
     const auto watchUntil = [&](const std::string& panel) {
       _game->Until([&] { return managers.Look(), _game->IsShown(panel); }, panel);

@@ -30,9 +30,9 @@
 #include "data/tables/DB_Mode1Groups.h"
 #include "engine/core/Log.h"
 #include "foundation/toolkit/Compressor.h"
-#include "services/debug_console/DebugConsoleInitializer.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/ServiceError.h"
+#include "services/debug_console/DebugConsoleInitializer.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/notification/NotificationManager.h"
 #include "services/progress/ProgressManager.h"
@@ -136,7 +136,8 @@ void ReportRevenue(const Modules::AdTracker::ImpressionData& data) {
 void OnAdFailed(PlacementType type) {
   if (type != PlacementType::RewardedAd) return;
   Log::Info("AD FAILED REWARDED");
-  OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp, Platform::Localize("launch.ad_failed"));
+  OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp,
+                               Platform::Localize("launch.ad_failed"));
 }
 
 void WireReview(const CancellationToken& token) {

@@ -1,7 +1,5 @@
 #include "shell/flow/CommonAction.h"
 
-#include <algorithm>
-
 #include "data/records/ProgressData.h"
 #include "gameplay/GameController.h"
 #include "platform/localization/Localization.h"
@@ -43,16 +41,23 @@ bool Navigate(Flow flow, Args... args) {
   return true;
 }
 
-bool IsHomeShown() {
-  const auto panels = PanelManager::Instance().GetObject().FindAllInChildren<Panel>();
-  return std::ranges::any_of(panels, [](const Panel* panel) {
-    return panel->GetObject().Name() == HOME_PANEL && !panel->IsClosing();
-  });
+Panel* FindOpenHome() {
+  for (Panel* panel : PanelManager::Instance().GetObject().FindAllInChildren<Panel>()) {
+    if (panel->GetObject().Name() == HOME_PANEL && !panel->IsClosing()) return panel;
+  }
+  return nullptr;
+}
+
+// The home screen is not among the panels that the manager closes, and would hide the board.
+Task<> CloseEverythingAndCover() {
+  PanelManager::Instance().CloseAll();
+  co_await Transitioner::Instance().Trigger(false);
+  if (Panel* home = FindOpenHome()) home->Close();
 }
 
 Task<> ReturnHomeWithApology() {
   PanelManager::Instance().CloseAll();
-  if (!IsHomeShown()) OpenPanel(HOME_PANEL);
+  if (!FindOpenHome()) OpenPanel(HOME_PANEL);
   co_await Transitioner::Instance().Release();
   // The message is brief, and would be over before the screen is uncovered.
   co_await Until([] { return !Transitioner::Instance().IsCovering(); });
@@ -93,15 +98,13 @@ Task<> PlayCurrentLevel(Handle<Panel> panel) {
 
 Task<> PlayChosenLevel(int number) {
   PlayerSave::Get<ProgressData>().CheckPlayCount();
-  PanelManager::Instance().CloseAll();
-  co_await Transitioner::Instance().Trigger(false);
+  co_await CloseEverythingAndCover();
   const Level level = co_await LoadOrGoHome(GameController::Instance().LoadLevel(number));
   if (level) co_await Reveal(level);
 }
 
 Task<> PlayText(std::string json, int number) {
-  PanelManager::Instance().CloseAll();
-  co_await Transitioner::Instance().Trigger(false);
+  co_await CloseEverythingAndCover();
   const Level level =
       co_await LoadOrGoHome(GameController::Instance().LoadLevelJson(std::move(json), number));
   if (!level) co_return;
