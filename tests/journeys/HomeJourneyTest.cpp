@@ -53,6 +53,11 @@ class HomeJourney : public Journey {
   }
 
   static bool IsBannerUp() { return AdManager::Instance().IsAdShowing(PlacementType::Banner); }
+
+  void ShowOffline(bool canClose, bool closeWhenConnected) {
+    OpenPanel<InternetPanel>(Key::INTERNET_PANEL, &InternetPanel::SetUp, canClose, closeWhenConnected);
+    _game->Until("InternetPanel");
+  }
 };
 
 TEST_F(HomeJourney, ANewPlayerNeverStaysAtHome) {
@@ -179,6 +184,57 @@ TEST_F(HomeJourney, EachMessageClosesOnItsOwnTimerAndTakesNoTouches) {
 
   OpenSettings();
   EXPECT_EQ(Count("QuickMessagePanel"), 0);
+}
+
+TEST_F(HomeJourney, TheOfflinePopUpStaysOnTopUntilAPollFindsANetwork) {
+  LaunchWith({.level = 3});
+  Platform::GetHeadlessDevice().isNetworkReachable = false;
+  ShowOffline(false, true);
+  OpenPanel("SettingPanel");
+  _game->Wait(3200ms);
+  EXPECT_THAT(State().buttons, Not(Contains("InternetPanel/Close")));
+  _game->Press("SettingPanel", "Close");
+
+  Platform::GetHeadlessDevice().isNetworkReachable = true;
+  _game->Wait(1s);
+  EXPECT_TRUE(_game->IsShown("InternetPanel"));
+  _game->Wait(1s);
+  EXPECT_FALSE(_game->IsShown("InternetPanel"));
+  EXPECT_TRUE(_game->IsShown("SettingPanel"));
+}
+
+TEST_F(HomeJourney, TheOfflinePopUpThatDoesNotPollWaitsForThePlayer) {
+  LaunchWith({.level = 3});
+  for (const std::string button : {"Close", "CheckForInternet"}) {
+    ShowOffline(true, false);
+    _game->Wait(4s);
+    _game->Press("InternetPanel", button);
+    AwaitGone("InternetPanel");
+  }
+}
+
+TEST_F(HomeJourney, DISABLED_Shots) {
+  for (const Vec2Int size : {Vec2Int(540, 1170), {540, 960}, {768, 1024}}) {
+    _options.size = size;
+    const std::string p = "/tmp/home_" + std::to_string(size.y) + "_";
+    LaunchWith({.level = 42, .coins = 360, .settings = {{"Music", 0}}});
+    _game->Wait(1s);
+    _game->Screenshot(p + "a.png");
+    _game->Press("HomePanel", "OnButtonNavHomeClicked0");
+    _game->Wait(1s);
+    _game->Screenshot(p + "b.png");
+    _game->Press("HomePanel", "OnButtonNavHomeClicked1");
+    OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp, std::string("Unlock at level 12"));
+    _game->Wait(600ms);
+    _game->Screenshot(p + "c.png");
+    OpenSettings();
+    _game->Wait(1s);
+    _game->Screenshot(p + "d.png");
+    _game->Press("SettingPanel", "Close");
+    ShowOffline(true, false);
+    _game->Wait(1s);
+    _game->Screenshot(p + "e.png");
+  }
 }
 
 }  // namespace

@@ -7,4 +7,5 @@ void RegisterHome() {
   Catalogue::AddTemplate("HomePanel", BuildHomePanel);
   Catalogue::AddTemplate("SettingPanel", BuildSettingPanel);
   Catalogue::AddTemplate("QuickMessagePanel", BuildQuickMessagePanel);
+  Catalogue::AddTemplate(Game::MainGame::Key::INTERNET_PANEL, BuildInternetPanel);
 }
