@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "ads_analytics/advertisement/AdManager.h"
-#include "engine/scene/Scenes.h"
-#include "engine/ui/Canvas.h"
 #include "foundation/audio/AudioToggleButton.h"
 #include "journeys/Journey.h"
 #include "platform/device/Application.h"
@@ -210,30 +208,6 @@ TEST_F(HomeJourney, TheOfflinePopUpThatDoesNotPollWaitsForThePlayer) {
     _game->Wait(4s);
     _game->Press("InternetPanel", button);
     AwaitGone("InternetPanel");
-  }
-}
-
-TEST_F(HomeJourney, DISABLED_Shots) {
-  for (const Vec2Int size : {Vec2Int(540, 1170), {540, 960}, {768, 1024}}) {
-    _options.size = size;
-    const std::string p = "/tmp/home_" + std::to_string(size.y) + "_";
-    LaunchWith({.level = 42, .coins = 360, .settings = {{"Music", 0}}});
-    _game->Wait(1s);
-    _game->Screenshot(p + "a.png");
-    _game->Press("HomePanel", "OnButtonNavHomeClicked0");
-    _game->Wait(1s);
-    _game->Screenshot(p + "b.png");
-    _game->Press("HomePanel", "OnButtonNavHomeClicked1");
-    OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp, std::string("Unlock at level 12"));
-    _game->Wait(600ms);
-    _game->Screenshot(p + "c.png");
-    OpenSettings();
-    _game->Wait(1s);
-    _game->Screenshot(p + "d.png");
-    _game->Press("SettingPanel", "Close");
-    ShowOffline(true, false);
-    _game->Wait(1s);
-    _game->Screenshot(p + "e.png");
   }
 }
 
