@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ads_analytics/advertisement/AdManager.h"
+#include "engine/ui/Image.h"
 #include "foundation/audio/AudioToggleButton.h"
 #include "journeys/Journey.h"
 #include "platform/device/Application.h"
@@ -8,10 +9,12 @@
 #include "shell/flow/CommonAction.h"
 #include "shell/flow/OpenPanel.h"
 #include "shell/home/BottomNavManager.h"
+#include "shell/home/HomePanel.h"
 #include "shell/home/InternetPanel.h"
 #include "shell/home/QuickMessagePanel.h"
 #include "shell/home/SettingPanel.h"
 #include "shell/panels/Key.h"
+#include "shell/widgets/ADBannerPlaceHolder.h"
 
 using namespace Game::MainGame;
 using Game::Modules::Advertisement::AdManager;
@@ -50,6 +53,7 @@ class HomeJourney : public Journey {
     return names;
   }
 
+  static bool IsBannerReady() { return AdManager::Instance().IsAdReady(PlacementType::Banner); }
   static bool IsBannerUp() { return AdManager::Instance().IsAdShowing(PlacementType::Banner); }
 
   void ShowOffline(bool canClose, bool closeWhenConnected) {
@@ -144,24 +148,30 @@ TEST_F(HomeJourney, TheNavigationBringsEachScreenToTheMiddle) {
 
 TEST_F(HomeJourney, ComingHomeTakesTheBannerAway) {
   LaunchWith({.level = 20});
+  _game->Until(IsBannerReady, "a banner to load");
   _game->Press("HomePanel", "Play");
-  AwaitGone("HomePanel");
-  AwaitUncovered();
-  AdManager::Instance().ShowAd(PlacementType::Banner).Forget();
+  _game->Until("GamePanel");
   _game->Until(IsBannerUp, "the banner");
+  const Image& strip = ADBannerPlaceHolder::Instance()->GetObject().Get<Image>();
+  EXPECT_TRUE(strip.IsEnabled());
 
   ASSERT_TRUE(CommonAction::GoHome(nullptr));
   _game->Until("HomePanel");
   AwaitUncovered();
   EXPECT_FALSE(IsBannerUp());
+  EXPECT_FALSE(strip.IsEnabled());
 }
 
-TEST_F(HomeJourney, ABannerThatLoadsLateStaysUpDuringPlay) {
-  WriteServiceFile("mediation.json", R"({"failLoads": 3})");
+TEST_F(HomeJourney, TheWaitForALateBannerEndsWithTheHomeScreen) {
+  WriteServiceFile("mediation.json", R"({"failLoads": 4})");
   LaunchWith({.level = 20});
+  const Task<> waitForBanner =
+      PanelManager::Instance().GetObject().FindInChildren<HomePanel>()->HideBannerAds();
+  ASSERT_FALSE(waitForBanner.IsDone());
   _game->Press("HomePanel", "Play");
-  AwaitGone("HomePanel");
-  ASSERT_FALSE(AdManager::Instance().IsAdReady(PlacementType::Banner));
+  _game->Until("GamePanel");
+  ASSERT_FALSE(IsBannerReady());
+  EXPECT_TRUE(waitForBanner.IsDone());
 
   AdManager::Instance().ShowAdWhenAvailable(PlacementType::Banner).Forget();
   _game->Until(IsBannerUp, "the banner", 120s);
