@@ -55,7 +55,7 @@ Widget<Text> TokenBadge(Object& parent, ResourceType token) {
 
 Widget<RectTransform> SwitchedLook(Object& parent, std::string name, std::string key, Color color) {
   const auto look = Look(parent, std::move(name)).Hidden();
-  const auto tag = Pill(look, {124, 64}, Color::WHITE).At(TOP_RIGHT, {-30, -8});
+  const auto tag = Pill(look, {124, 64}, Color::WHITE).At(TOP_RIGHT, {-40, -8});
   Label(Pill(tag, {112, 52}, color), std::move(key), Plain(36)).Stretch();
   return look;
 }

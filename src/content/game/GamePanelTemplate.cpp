@@ -21,17 +21,24 @@ constexpr float TITLE_ROW = -120;
 constexpr float GAUGE_ROW = -262;
 constexpr float BOOSTER_ROW = 122;
 
+// Keeps the upper widgets readable when the board is moved under them.
+void AddShade(Object& root) {
+  constexpr float HEIGHT = 440;
+  const auto shade = Fill(root, NIGHT.WithAlpha(0.7f)).Named("Shade").Across(TOP, -HEIGHT / 2, HEIGHT);
+  shade->SetBottomColor(NIGHT.WithAlpha(0));
+}
+
 void AddNavigation(Object& controls, GamePanel& panel) {
-  const auto row = Row(controls, 12).Named("Navigation").At(TOP_LEFT, {204, TITLE_ROW});
-  IconButton(row, {"Pause", panel, &GamePanel::Pause}, "pause").Size(108);
-  IconButton(row, {"Replay", panel, &GamePanel::Replay}, "replay").Size(108);
-  IconButton(row, {"Home", panel, &GamePanel::Home}, "home").Size(108);
+  const auto row = Row(controls, 10).Named("Navigation").At(TOP_LEFT, {196, TITLE_ROW});
+  IconButton(row, {"Pause", panel, &GamePanel::Pause}, "pause").Size(100);
+  IconButton(row, {"Replay", panel, &GamePanel::Replay}, "replay").Size(100);
+  IconButton(row, {"Home", panel, &GamePanel::Home}, "home").Size(100);
 }
 
 void AddTitle(Object& controls) {
-  Readout(controls, Outlined(72))
+  Readout(controls, Outlined(66))
       .Named("CurrentLevelView")
-      .Size(300, 110)
+      .Size(310, 110)
       .At(TOP, {0, TITLE_ROW})
       .Add<CurrentLevelView>();
 }
@@ -68,16 +75,20 @@ void AddZoomStep(Object& bar, Action action, std::string_view art, Vec2 side) {
 }
 
 void AddZoomBar(Object& row) {
-  const auto bar = Pill(row, {560, 110}).Named("ZoomBar");
+  const auto bar = Rounded(row, NIGHT.WithAlpha(0.85f)).Named("ZoomBar").Size(530, 144);
+  // A finger that misses the slider must not tap an arrow beneath.
+  bar->SetRaycastTarget(true);
   auto& zoom = bar.Add<ZoomBar>();
   AddZoomStep(bar, {"Out", zoom, &ZoomBar::Out}, "minus", LEFT);
   AddZoomStep(bar, {"In", zoom, &ZoomBar::In}, "plus", RIGHT);
-  zoom._slider = SliderBar(bar).Size(350, 110);
-  zoom._percent = Readout(bar, Outlined(40, MIST)).Named("Percent").Size(200, 56).At(TOP, {0, 28});
+  const auto slider = SliderBar(bar).Size(320, 100).At(CENTER, {0, -22});
+  slider.Part<Image>("Track").Tinted(MIST.WithAlpha(0.3f));
+  zoom._slider = slider;
+  zoom._percent = Readout(bar, Plain(38, MIST)).Named("Percent").Size(200, 52).At(TOP, {0, -34});
 }
 
 void AddBoosters(Object& controls) {
-  const auto row = Row(controls, 40).Named("Boosters").At(BOTTOM, {0, BOOSTER_ROW});
+  const auto row = Row(controls, 36).Named("Boosters").At(BOTTOM, {0, BOOSTER_ROW});
   row.GetObject().AddChild("HintButton", BuildHintButton);
   AddZoomBar(row);
   row.GetObject().AddChild("RulerBoosterButton", BuildRulerBoosterButton);
@@ -88,6 +99,7 @@ void AddBoosters(Object& controls) {
 void BuildGamePanel(Object& root) {
   auto& panel = AddPanel<GamePanel>(root, Entrance::Fade);
   panel._objectIntroDataSO = Catalogue::Require<ObjectIntroDataSO>("ObjectIntroDataSO");
+  AddShade(root);
   const auto redBorder =
       Picture(root, "edge_glow").Named("RedBorder").Stretch().Tinted(Color::Rgb(RED.base, 0));
 

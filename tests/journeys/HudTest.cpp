@@ -1,0 +1,162 @@
+#include "LevelJourney.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "gameplay/GameController.h"
+#include "shell/hud/HeartView.h"
+
+namespace {
+
+using namespace Game::MainGame;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Optional;
+using testing::UnorderedElementsAre;
+
+class Hud : public LevelJourney {
+ protected:
+  void Press(const std::string& button) {
+    _game->Press("GamePanel", button);
+    _game->Wait(400ms);
+  }
+
+  static std::vector<float> HeartAlphas() {
+    std::vector<float> alphas;
+    for (const auto& heart : Shown("HeartView").Get<HeartView>()._hearts) alphas.push_back(heart->Alpha());
+    return alphas;
+  }
+};
+
+TEST_F(Hud, TheClockWaitsForTheFirstTapAndStandsStillInAPause) {
+  StartLevel({.level = 4});
+  _game->Wait(3s);
+  EXPECT_EQ(TextOf("CountDownTimer"), "02:05");
+  _game->Tap({7, 3});
+  _game->Wait(2s);
+  EXPECT_EQ(TextOf("CountDownTimer"), "02:03");
+
+  Press("Pause");
+  const int seconds = State().countdown.value();
+  TapArrow(2);
+  _game->Wait(5s);
+  EXPECT_EQ(State().countdown, seconds);
+  EXPECT_EQ(State().arrowsLeft, 3);
+
+  _game->Press("PausePanel", "Close");
+  _game->Wait(2s);
+  EXPECT_EQ(State().countdown, seconds - 2);
+  Press("Pause");
+  EXPECT_TRUE(_game->IsShown("PausePanel"));
+}
+
+TEST_F(Hud, HeartsFadeAsTheyAreLostAndComeBackAsManyAsAReviveGives) {
+  StartLevel({.level = 4});
+  TapArrow(0);
+  EXPECT_GT(Shown("RedBorder").Get<Image>().Alpha(), 0);
+  _game->Wait(1s);
+  EXPECT_THAT(HeartAlphas(), ElementsAre(1, 1, 0));
+  EXPECT_EQ(Shown("RedBorder").Get<Image>().Alpha(), 0);
+
+  LoseAllHearts();
+  _game->Press("RevivePanel", "WatchAdsAndContinue");
+  AwaitPlay();
+  EXPECT_THAT(HeartAlphas(), ElementsAre(1, 0, 0));
+}
+
+TEST_F(Hud, TheFirstLevelsHaveLockedBoostersAndNoZoom) {
+  StartLevel({.level = 5, .hints = 1, .rulers = 1});
+  EXPECT_THAT(State().buttons, testing::Not(testing::Contains("GamePanel/In")));
+  for (const auto& [button, message] : {std::pair{"HintButton", "Unlock at Level 6"},
+                                        std::pair{"RulerBoosterButton", "Unlock at Level 12"}}) {
+    Press(button);
+    EXPECT_EQ(TextOf("QuickMessagePanel"), message);
+    _game->Wait(1500ms);
+  }
+  EXPECT_THAT(State().tracers, Optional(IsEmpty()));
+  EXPECT_EQ(Owned("HintToken") + Owned("RulerToken"), 2);
+}
+
+TEST_F(Hud, AHintCostsOneTokenForEachArrowItShows) {
+  StartLevel({.level = 20, .hints = 2});
+  Press("HintButton");
+  Press("HintButton");
+  EXPECT_THAT(State().tracers, Optional(ElementsAre(3)));
+  EXPECT_EQ(State().camera, Vec2(3.5f, 0.5f));
+  EXPECT_EQ(Owned("HintToken"), 1);
+
+  TapArrow(3);
+  Press("HintButton");
+  EXPECT_THAT(State().tracers, Optional(ElementsAre(2)));
+  EXPECT_EQ(Owned("HintToken"), 0);
+  Press("HintButton");
+  EXPECT_THAT(State().panels, UnorderedElementsAre("GamePanel", "PurchaseBoosterPanel"));
+}
+
+TEST_F(Hud, AHintThatFindsNoArrowIsFree) {
+  StartLevel({.level = 20, .hints = 1}, R"({"size":{"x":6,"y":6},"arrows":[
+      {"nodes":[{"x":0,"y":3},{"x":1,"y":3}]}, {"nodes":[{"x":4,"y":3},{"x":3,"y":3}]}]})");
+  Press("HintButton");
+  EXPECT_EQ(Owned("HintToken"), 1);
+  EXPECT_EQ(State().camera, Vec2(0));
+}
+
+TEST_F(Hud, OneTokenBuysTheRulerAndAHintSwitchesItOff) {
+  StartLevel({.level = 20, .hints = 1, .rulers = 2});
+  Press("RulerBoosterButton");
+  EXPECT_THAT(State().tracers, Optional(ElementsAre(0, 1, 2, 3)));
+  Press("RulerBoosterButton");
+  EXPECT_THAT(State().tracers, Optional(IsEmpty()));
+  Press("RulerBoosterButton");
+  Press("HintButton");
+  EXPECT_THAT(State().tracers, Optional(ElementsAre(3)));
+  Press("RulerBoosterButton");
+  EXPECT_THAT(State().tracers, Optional(ElementsAre(0, 1, 2, 3)));
+  EXPECT_EQ(Owned("RulerToken"), 1);
+}
+
+TEST_F(Hud, AContinueTakesTheRulerAndItsLinesAway) {
+  StartLevel({.level = 20, .coins = 300, .hints = 1, .rulers = 1});
+  Press("RulerBoosterButton");
+  LoseAllHearts();
+  _game->Press("RevivePanel", "PurchaseRevive");
+  AwaitPlay();
+  EXPECT_THAT(State().tracers, Optional(IsEmpty()));
+
+  Press("HintButton");
+  EXPECT_THAT(State().tracers, Optional(ElementsAre(3)));
+  Press("RulerBoosterButton");
+  EXPECT_TRUE(_game->IsShown("PurchaseBoosterPanel"));
+}
+
+TEST_F(Hud, TheZoomBarSetsTheCameraAndFollowsIt) {
+  StartLevel({.level = 20});
+  EXPECT_EQ(TextOf("Percent"), "0%");
+  Press("In");
+  EXPECT_EQ(TextOf("Percent"), "10%");
+  EXPECT_FLOAT_EQ(State().orthoSize.value(), 10.6f);
+  for (int step = 0; step < 10; ++step) _game->Press("GamePanel", "In");
+  EXPECT_EQ(TextOf("Percent"), "100%");
+  EXPECT_EQ(State().orthoSize, 7);
+  Press("Out");
+  EXPECT_FLOAT_EQ(State().orthoSize.value(), 7.4f);
+}
+
+TEST_F(Hud, ABoardTooNarrowToZoomShowsNoZoom) {
+  StartLevel({.level = 20}, R"({"size":{"x":4,"y":4},"arrows":[{"nodes":[{"x":0,"y":0},{"x":1,"y":0}]}]})");
+  EXPECT_EQ(TextOf("Percent"), "0%");
+  Press("In");
+  EXPECT_EQ(TextOf("Percent"), "0%");
+}
+
+TEST_F(Hud, TheTallestBoardStartsClearOfTheWidgetsOnAShortScreen) {
+  _options.size = {540, 960};
+  LaunchWith({.level = 145});
+  _game->Press("HomePanel", "Play");
+  AwaitPlay();
+  const Vec2 size = Gameplay::GameController::Instance().currentLevelSession->levelData->size;
+  const float top = Canvas::ScreenToCanvas(Camera::Main()->WorldToScreen(size / 2.0f)).y;
+  EXPECT_GT(RectOf(Shown("HeartView")).CanvasRect().min.y, top);
+  EXPECT_LT(RectOf(Shown("HintButton").FindInChildren<Image>()->GetObject()).CanvasRect().max.y + 30, -top);
+}
+
+}  // namespace

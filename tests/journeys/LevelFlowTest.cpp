@@ -1,0 +1,213 @@
+#include "LevelJourney.h"
+#include "data/records/ProgressData.h"
+#include "shell/flow/CommonAction.h"
+
+namespace {
+
+using namespace Game::MainGame;
+using namespace Game::MainGame::Gameplay;
+using Game::PlayerSave;
+using Game::Enum::LoseReasonType;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class LevelFlow : public LevelJourney {
+ protected:
+  static int PlayCount() { return PlayerSave::Get<ProgressData>().playCount; }
+};
+
+TEST_F(LevelFlow, AWinIsSavedBeforeItsScreenIsLeft) {
+  StartLevel({.level = 2});
+  EXPECT_THAT(State().panels, ElementsAre("GamePanel"));
+  EXPECT_EQ(TextOf("CurrentLevelView"), "Level 2");
+  EXPECT_EQ(TextOf("ArrowCountView"), "0/4");
+
+  for (int index : {3, 2, 1}) TapArrow(index);
+  EXPECT_EQ(TextOf("ArrowCountView"), "3/4");
+  TapArrow(0);
+  _game->Until("LevelCompletePanel");
+  _game->Wait(500ms);
+  EXPECT_THAT(State().panels, ElementsAre("LevelCompletePanel"));
+
+  Relaunch();
+  EXPECT_EQ(State().level, 3);
+}
+
+TEST_F(LevelFlow, LosingTheHeartsOffersAReviveThatKeepsTheClock) {
+  StartLevel({.level = 4, .coins = 300});
+  TapArrow(0);
+  _game->Wait(3s);
+  for (int index : {1, 2}) TapArrow(index);
+  _game->Until("RevivePanel");
+  const int seconds = State().countdown.value();
+  ASSERT_LT(seconds, 122);
+
+  _game->Wait(5s);
+  _game->Press("RevivePanel", "PurchaseRevive");
+  _game->Wait(3s);
+  EXPECT_EQ(State().countdown, seconds);
+}
+
+TEST_F(LevelFlow, TheThirdBumpLeadsToTheReviveScreenAndARefusalToTheLoss) {
+  StartLevel({.level = 4});
+  LoseAllHearts();
+  EXPECT_THAT(State().panels, ElementsAre("RevivePanel"));
+
+  _game->Press("RevivePanel", "Refuse");
+  _game->Wait(1s);
+  EXPECT_THAT(State().panels, ElementsAre("LevelFailedPanel"));
+  EXPECT_EQ(State().level, 4);
+}
+
+TEST_F(LevelFlow, TimeRunningOutLocksTheScreenAndOffersMoreAfterTheFlash) {
+  StartLevel({.level = 4}, LaneLevel(3));
+  TapArrow(3);
+  _game->Until([&] { return State().countdown == 0; }, "the time to run out");
+  const double ranOut = State().time;
+  EXPECT_EQ(TextOf("CountDownTimer"), "00:00");
+  EXPECT_EQ(State().canTap, false);
+  _game->Press("GamePanel", "Pause");
+
+  _game->Until("TimeOutPanel");
+  EXPECT_NEAR(State().time - ranOut, 1.5, 0.1);
+  _game->Wait(500ms);
+  EXPECT_THAT(State().panels, ElementsAre("TimeOutPanel"));
+}
+
+TEST_F(LevelFlow, AClearedBoardStopsTheClock) {
+  StartLevel({.level = 2}, LaneLevel(3));
+  for (int index : {3, 2, 1}) TapArrow(index);
+  _game->Until([&] { return State().countdown == 1; }, "the last second");
+  _game->Wait(850ms);
+  TapArrow(0);
+  _game->Wait(4s);
+  EXPECT_THAT(State().panels, ElementsAre("LevelCompletePanel"));
+}
+
+TEST_F(LevelFlow, ReplayAndHomeReportThePlayAsLostAndOpenNoFailureScreen) {
+  StartLevel({.level = 4});
+  const auto& finishes = Record<GameFinishEvent>();
+  TapArrow(3);
+  _game->Press("GamePanel", "Replay");
+  AwaitPlay();
+  EXPECT_THAT(State().panels, ElementsAre("GamePanel"));
+  EXPECT_EQ(State().arrowsLeft, 4);
+  EXPECT_EQ(PlayCount(), 2);
+
+  _game->Press("GamePanel", "Home");
+  AwaitUncovered();
+  EXPECT_THAT(State().panels, ElementsAre("HomePanel"));
+  ASSERT_EQ(finishes.size(), 2);
+  EXPECT_EQ(finishes[0].loseReason, LoseReasonType::Replay);
+  EXPECT_EQ(finishes[1].loseReason, LoseReasonType::Home);
+  for (const auto& finish : finishes) {
+    EXPECT_TRUE(finish.fireEvent && !finish.result);
+    EXPECT_EQ(finish.session.levelIndex, 4);
+  }
+}
+
+TEST_F(LevelFlow, TwoPressesTogetherMakeOneChoice) {
+  StartLevel({.level = 20});
+  const auto& finishes = Record<GameFinishEvent>();
+  PressTogether("GamePanel/Pause", "GamePanel/HintButton");
+  _game->Wait(500ms);
+  EXPECT_THAT(State().panels, UnorderedElementsAre("GamePanel", "PausePanel"));
+  _game->Press("PausePanel", "Close");
+  _game->Wait(500ms);
+
+  PressTogether("GamePanel/Replay", "GamePanel/Home");
+  AwaitPlay();
+  EXPECT_THAT(State().panels, ElementsAre("GamePanel"));
+  EXPECT_EQ(finishes.size(), 1);
+}
+
+TEST_F(LevelFlow, ANavigationIsIgnoredWithItsEventsWhileAnotherIsUnderWay) {
+  StartLevel({.level = 4});
+  const auto& loads = Record<LevelLoadedEvent>();
+  const auto& finishes = Record<GameFinishEvent>();
+  EXPECT_TRUE(CommonAction::Play(5));
+  EXPECT_FALSE(CommonAction::Play(nullptr));
+  EXPECT_FALSE(CommonAction::PlayLevelJson(LaneLevel(), 9));
+  EXPECT_FALSE(CommonAction::Abandon(nullptr, LoseReasonType::Home));
+  _game->Wait(4s);
+
+  EXPECT_THAT(State().panels, ElementsAre("GamePanel"));
+  EXPECT_EQ(State().loaded, 5);
+  EXPECT_EQ(State().level, 4);
+  EXPECT_EQ(PlayCount(), 2);
+  EXPECT_EQ(loads.size(), 1);
+  EXPECT_TRUE(finishes.empty());
+}
+
+TEST_F(LevelFlow, HomeOnTheFirstLevelStartsItAgain) {
+  LaunchWith({.level = 1});
+  AwaitPlay();
+  _game->Press("GamePanel", "Home");
+  _game->Wait(4s);
+  EXPECT_THAT(State().panels, UnorderedElementsAre("GamePanel", "TutorialPanel"));
+  EXPECT_EQ(PlayCount(), 2);
+}
+
+TEST_F(LevelFlow, ALevelThatCannotBeLoadedLeadsHomeWithAMessage) {
+  LaunchWith({.level = 4});
+  ReplaceLevel(4, "{ not a level");
+  _game->Press("HomePanel", "Play");
+  _game->Until("QuickMessagePanel");
+  EXPECT_EQ(TextOf("QuickMessagePanel"), "This level could not be loaded");
+  _game->Wait(2s);
+  EXPECT_THAT(State().panels, ElementsAre("HomePanel"));
+
+  ReplaceLevel(4, LaneLevel());
+  _game->Press("HomePanel", "Play");
+  AwaitPlay();
+  EXPECT_EQ(State().arrowsLeft, 4);
+}
+
+TEST_F(LevelFlow, AFirstLevelThatCannotBeLoadedIsTriedOnce) {
+  Launch();
+  ReplaceLevel(1, "{}");
+  _game->Until("QuickMessagePanel");
+  _game->Wait(5s);
+  EXPECT_THAT(State().panels, ElementsAre("HomePanel"));
+  EXPECT_EQ(PlayCount(), 1);
+}
+
+TEST_F(LevelFlow, TheLevelsNameComesBeforeTheGameScreenAndNotAfterAContinue) {
+  LaunchWith({.level = 4, .coins = 300, .config = {{"show_level_name", "true"}}});
+  ReplaceLevel(4, LaneLevel());
+  _game->Press("HomePanel", "Play");
+  _game->Until("LevelNamePanel");
+  const double named = State().time;
+  EXPECT_EQ(TextOf("LevelNamePanel"), "Level 4: Lane");
+  _game->Until("GamePanel");
+  EXPECT_NEAR(State().time - named, 2, 0.1);
+
+  AwaitPlay();
+  LoseAllHearts();
+  _game->Press("RevivePanel", "PurchaseRevive");
+  _game->Wait(500ms);
+  EXPECT_THAT(State().panels, ElementsAre("GamePanel"));
+}
+
+TEST_F(LevelFlow, EachLessonOpensOnItsLevel) {
+  const std::pair<int, const char*> lessons[] = {{6, "UnlockBoosterPanel"},
+                                                 {7, "PinchZoomTutorialPanel"},
+                                                 {12, "UnlockBoosterPanel"},
+                                                 {15, "NewObjectIntroPanel"},
+                                                 {31, "NewObjectIntroPanel"}};
+  LaunchWith({.level = 2, .hadBoosterGifts = false});
+  _game->Press("HomePanel", "Play");
+  AwaitPlay();
+  for (const auto& [level, lesson] : lessons) {
+    SCOPED_TRACE(level);
+    const bool isGift = level == 6 || level == 12;
+    CommonAction::SetLevel(level);
+    for (const bool isReplay : {false, true}) {
+      CommonAction::Play(nullptr);
+      _game->Wait(2500ms);
+      EXPECT_EQ(_game->IsShown(lesson), !(isGift && isReplay));
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Journey.h"
+#include "engine/scene/Object.h"
+#include "gameplay/Events.h"
+
+// Plays a small level of the test's own in place of a shipped one.
+class LevelJourney : public Journey {
+ protected:
+  // Four arrows in a lane, of which only the rightmost can leave. Arrow i has its head at (2i + 1, 3).
+  static std::string LaneLevel(int timeLimit = 125);
+  static void ReplaceLevel(int level, std::string json);
+
+  // From the home screen until the board takes taps.
+  void StartLevel(const SavedGame& save, std::string json = LaneLevel());
+  void AwaitPlay();
+  void TapArrow(int index);
+  void LoseAllHearts();
+  // Two fingers go down in one frame and lift in the next. A button is "PANEL/BUTTON".
+  void PressTogether(const std::string& first, const std::string& second);
+
+  // The first active object of that name, and the first text on or below it.
+  static Object& Shown(const std::string& name);
+  static std::string TextOf(const std::string& name);
+  int Owned(const std::string& resource) const { return State().resources->at(resource); }
+
+  // The events of that type from now on.
+  template <class Event>
+  static const std::vector<Event>& Record() {
+    const auto heard = std::make_shared<std::vector<Event>>();
+    Game::EventManager::SubscribeTo<Event>({}, [heard](const Event& event) { heard->push_back(event); });
+    return *heard;
+  }
+};
