@@ -1,8 +1,6 @@
 #include "shell/home/HomePanel.h"
 
 #include "ads_analytics/advertisement/AdManager.h"
-#include "foundation/patterns/EventManager.h"
-#include "gameplay/Events.h"
 #include "shell/flow/CommonAction.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/widgets/ADBannerPlaceHolder.h"
@@ -14,8 +12,6 @@ using Modules::Advertisement::PlacementType;
 
 void HomePanel::Start() {
   HideBannerAds().Forget();
-  // The first home screen shows itself, so a level started from the debug console does not know to close it.
-  EventManager::SubscribeTo<Gameplay::LevelLoadedEvent>(WhileAlive(), [this](const auto&) { Close(); });
   // A level 1 that cannot be loaded leads back here, and must not be tried for ever.
   if (CommonAction::GetCurrentLevel() == 1 && !CommonAction::HasLoadFailed()) Play();
 }
