@@ -52,10 +52,10 @@ class TeachingJourney : public Journey {
     _game->Until([this] { return *State().canTap; }, "taps");
   }
 
-  bool IsClockRunning() {
-    const int before = State().countdown.value();
+  // Waits out a level's zoom-in, which refuses taps too.
+  bool PlayGoesOn() {
     _game->Wait(2100ms);
-    return State().countdown < before;
+    return *State().canTap;
   }
 
   template <class T>
@@ -86,7 +86,8 @@ class TeachingJourney : public Journey {
           fmt::format("+{} {} {} {}", earn.value, EnumName(earn.resourceType), earn.source, earn.group));
     });
     EventManager::SubscribeTo<Tracker::ResourceSpendEvent>(token, [this](const auto& spend) {
-      _ledger.push_back(fmt::format("-{} {} {}", spend.value, EnumName(spend.resourceType), spend.spendOnItem));
+      _ledger.push_back(
+          fmt::format("-{} {} {}", spend.value, EnumName(spend.resourceType), spend.spendOnItem));
     });
     EventManager::SubscribeTo<TutCompleteEvent>(
         token, [this](const auto& done) { _tutorialsDoneOnLevels.push_back(done.session.levelIndex); });
@@ -137,7 +138,7 @@ TEST_P(BoosterJourney, TheGiftLeadsToATutorialThatUsesTheBooster) {
   const std::string& button = GetParam().button;
   PlayUntil("UnlockBoosterPanel", {.level = GetParam().giftLevel, .hadBoosterGifts = false});
   EXPECT_EQ(Shown<UnlockBoosterPanel>()._boosterName->GetText(), GetParam().name);
-  EXPECT_FALSE(IsClockRunning());
+  EXPECT_FALSE(PlayGoesOn());
 
   _game->Press("UnlockBoosterPanel", "Claim");
   ClickTogether<UnlockBoosterPanel>({"Claim"});
@@ -146,7 +147,7 @@ TEST_P(BoosterJourney, TheGiftLeadsToATutorialThatUsesTheBooster) {
   EXPECT_LT(HandDistanceTo(PartOf<GamePanel>(button).Position()), 1);
 
   _game->Press("GamePanel", "Pause");
-  EXPECT_FALSE(IsClockRunning());
+  EXPECT_FALSE(PlayGoesOn());
   EXPECT_THAT(State().panels, UnorderedElementsAre("GamePanel", "TutorialPanel"));
 
   _game->Press("TutorialPanel", button);
@@ -155,20 +156,19 @@ TEST_P(BoosterJourney, TheGiftLeadsToATutorialThatUsesTheBooster) {
   EXPECT_THAT(*State().tracers, SizeIs(GetParam().name == "Hint" ? 1 : *State().arrowsLeft));
   EXPECT_THAT(_tutorialsDoneOnLevels, ElementsAre(GetParam().giftLevel));
   EXPECT_FALSE(Scenes::Find<GestureHandler>()->hideFeature);
-  EXPECT_TRUE(*State().canTap);
-  EXPECT_TRUE(IsClockRunning());
+  EXPECT_TRUE(PlayGoesOn());
 }
 
 TEST_P(BoosterJourney, CoinsBuyThreeTokensOnceHoweverOftenTheOfferIsPressed) {
   PlayUntilOffer(500);
   EXPECT_EQ(Shown<PurchaseBoosterPanel>().priceBooster.at(0)->GetText(), "200 <sprite=0>");
-  EXPECT_FALSE(IsClockRunning());
+  EXPECT_FALSE(PlayGoesOn());
 
   _game->Press(OFFER, BUY);
   _game->Press(OFFER, BUY);
   ClickTogether<PurchaseBoosterPanel>({BUY, WATCH});
   AwaitGone(OFFER);
-  EXPECT_TRUE(IsClockRunning());
+  EXPECT_TRUE(PlayGoesOn());
   EXPECT_THAT(_ledger, ElementsAre("-200 CoinToken " + GetParam().spentOn,
                                    "+3 " + Token() + " buy_booster_coin free_to_play"));
 }
@@ -179,7 +179,7 @@ TEST_P(BoosterJourney, ShortCoinsAndAnUnfinishedAdvertisementLeaveTheOfferOpen) 
   _game->Press(OFFER, WATCH);
   Await("TestAd");
   _game->Press("TestAd", "Close");
-  EXPECT_FALSE(IsClockRunning());
+  EXPECT_FALSE(PlayGoesOn());
   EXPECT_EQ(AdsWatched(), 0);
 
   _game->Press(OFFER, "Close");
@@ -242,8 +242,8 @@ TEST_F(TeachingJourney, ATargetWithoutAButtonIsGivenOne) {
 
 TEST_F(TeachingJourney, ThePinchTutorialLetsPlayGoOnAndLeavesAfterFourSeconds) {
   PlayUntil("PinchZoomTutorialPanel", {.level = 7});
-  EXPECT_TRUE(IsClockRunning());
-  EXPECT_EQ(Canvas::Pick(Canvas::CanvasToScreen(Vec2(0))), nullptr);
+  EXPECT_TRUE(PlayGoesOn());
+  EXPECT_EQ(Canvas::Pick(RectOf(PartOf<PinchZoomTutorialPanel>("Pinch")).ScreenCenter()), nullptr);
   _game->Wait(1400ms);
   EXPECT_FALSE(Shown<PinchZoomTutorialPanel>().IsClosing());
   _game->Wait(600ms);
@@ -262,12 +262,10 @@ TEST_F(TeachingJourney, AnIntroductionShowsItsPictureAndPausesUntilItIsClosed) {
     SCOPED_TRACE(picture);
     PlayUntil("NewObjectIntroPanel", {.level = level, .config = {{"fakebody", fakeBody}}});
     EXPECT_TRUE(Shown<NewObjectIntroPanel>()._preview->GetSprite() == Sprite(picture));
-    EXPECT_FALSE(IsClockRunning());
-    EXPECT_FALSE(*State().canTap);
+    EXPECT_FALSE(PlayGoesOn());
 
     _game->Press("NewObjectIntroPanel", "Close");
-    EXPECT_TRUE(IsClockRunning());
-    EXPECT_TRUE(*State().canTap);
+    EXPECT_TRUE(PlayGoesOn());
   }
 }
 

@@ -23,8 +23,14 @@ void TutorialPanel::SetUp(Handle<Object> target, std::function<void()> action, s
   Show();
   // Only a rectangle that is shown has found its anchors.
   copy.SetPosition(target->Position());
+  PointAt(copy.Position());
+}
+
+// The hand reaches out from the middle of the screen, so that neither an edge nor the banner cuts it off.
+void TutorialPanel::PointAt(Vec2 position) {
   _tutHand->SetParent(GetObject());
-  _tutHand->SetPosition(copy.Position());
+  _tutHand->SetPosition(position);
+  _tutHand->SetLocalScale(Vec2(position.x > 0 ? -1 : 1, position.y < 0 ? -1 : 1));
 }
 
 void TutorialPanel::CloseOnClick(Object& copy, std::function<void()> action) {

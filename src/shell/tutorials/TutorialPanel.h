@@ -21,7 +21,8 @@ class TutorialPanel : public Panel {
   void Show() override;
   void Close() override;
 
-  // Filled by the template. The hand's position is its fingertip; the message's parent is its box.
+  // Filled by the template. The hand's position is its fingertip, with the wrist to the lower right. The
+  // message's parent is its box.
   Handle<Object> _tutHand;
   Handle<Text> _msg;
   Handle<Object> _blackBg;
@@ -32,6 +33,7 @@ class TutorialPanel : public Panel {
  private:
   Object& MessageBox() const { return *_msg->GetObject().Parent(); }
   void CloseOnClick(Object& copy, std::function<void()> action);
+  void PointAt(Vec2 position);
   void PickFreeArrow();
   void HoldGesturesOff();
   void FollowArrow();

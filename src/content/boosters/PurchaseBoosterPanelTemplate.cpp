@@ -1,0 +1,30 @@
+#include "content/boosters/BoosterContent.h"
+#include "content/boosters/SharedParts.h"
+#include "content/rewards/RewardTemplates.h"
+#include "content/theme/Theme.h"
+#include "engine/assets/Catalogue.h"
+#include "shell/boosters/PurchaseBoosterPanel.h"
+
+namespace Game::MainGame {
+
+void BuildPurchaseBoosterPanel(Object& root) {
+  using Offer = PurchaseBoosterPanel;
+  auto& panel = theme::AddPanel<Offer>(root);
+  panel._boosterData = Catalogue::Require<BoosterDataSO>("BoosterDataSO");
+  panel._cg = root.GetOrAdd<CanvasGroup>();
+
+  const auto card = theme::PopUp(root, "");
+  panel.boosterName = card.Part<Text>("Title");
+  panel.iconBooster = {AddBoosterIcon(card)};
+  panel.des = AddDescription(card);
+  const auto buy = theme::CoinButton(
+      card, {"OnPurchaseButtonClicked", panel, &Offer::OnPurchaseButtonClicked}, "booster_offer.buy");
+  panel.purchaseOption = buy;
+  panel.priceBooster = {buy.Part<Text>("Price")};
+  panel.adOption =
+      theme::AdButton(card, {"OnAdsButtonClicked", panel, &Offer::OnAdsButtonClicked}, "booster_offer.watch");
+  theme::CloseButton(card, {"Close", panel, &Offer::Decline});
+  AddCoinCounter(theme::SafeBox(root)).At(theme::TOP_RIGHT, {-170, -120});
+}
+
+}  // namespace Game::MainGame

@@ -1,0 +1,31 @@
+#include "content/boosters/SharedParts.h"
+
+#include "content/theme/Theme.h"
+
+namespace Game::MainGame {
+namespace {
+
+// Where the drawing of the hand has its fingertip.
+constexpr Vec2 FINGERTIP{0.37f, 0.95f};
+
+}  // namespace
+
+theme::Widget<Image> AddBoosterIcon(Object& card) {
+  const auto showcase = theme::Showcase(card);
+  const auto icon = showcase.Part<Image>("Icon");
+  theme::Spin(showcase.Part<Image>("Rays"));
+  theme::Breathe(icon);
+  return icon;
+}
+
+theme::Widget<Text> AddDescription(Object& card) {
+  return theme::Readout(card, theme::BODY).Size(theme::CONTENT_WIDTH, 150);
+}
+
+Object& AddGlove(Object& parent, float degrees) {
+  Object& glove = theme::Picture(parent, "hand").Size(200, 250).Rotated(degrees);
+  RectOf(glove).SetPivot(FINGERTIP);
+  return glove;
+}
+
+}  // namespace Game::MainGame

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/theme/Basics.h"
+
+namespace Game::MainGame {
+
+// For the offer and the gift, which fill them in.
+theme::Widget<Image> AddBoosterIcon(Object& card);
+theme::Widget<Text> AddDescription(Object& card);
+
+// A pointing hand, whose position is that of its fingertip.
+Object& AddGlove(Object& parent, float degrees);
+
+}  // namespace Game::MainGame
