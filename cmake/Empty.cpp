@@ -1,1 +1,0 @@
-// Gives a folder with no sources yet something to build.
