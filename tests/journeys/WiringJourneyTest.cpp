@@ -7,6 +7,7 @@
 #include "ads_analytics/backend/FirebaseCloudMessageManager.h"
 #include "ads_analytics/backend/FirebaseManager.h"
 #include "ads_analytics/consent/AppTrackingManager.h"
+#include "ads_analytics/consent/IOSAppTrackingManager.h"
 #include "ads_analytics/remote_config/FirebaseRemoteConfigManager.h"
 #include "ads_analytics/revenue/AdTracker.h"
 #include "ads_analytics/trackers/TrackerManager.h"
@@ -74,7 +75,7 @@ TEST_F(WiringJourney, EveryManagerIsStartedOnceAndLastsForTheRun) {
                  Support::LocalizationManager, AdManager, Modules::AdTracker::AdTracker,
                  Modules::Tracker::TrackerManager, FirebaseManager, FirebaseRemoteConfigManager,
                  FirebaseAnalysticManager, FirebaseCloudMessageManager, AppsflyerManager, AdjustManager,
-                 FacebookManager, TallyhubManager, AppTrackingManager>
+                 FacebookManager, TallyhubManager, AppTrackingManager, IOSAppTrackingManager>
         managers;
     const auto watchUntil = [&](const std::string& panel) {
       _game->Until([&] { return managers.Look(), _game->IsShown(panel); }, panel);

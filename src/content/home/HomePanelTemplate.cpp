@@ -20,7 +20,7 @@ constexpr Color IDLE_ICON = Color::Rgb(0x7a74b8);
 
 theme::Widget<RectTransform> AddMainScreen(Object& strip, HomePanel& panel) {
   const auto screen = theme::Box(strip, "MainScreen").Stretch();
-  AddLogo(screen).At({0.5f, 0.595f})->skeleton.Play("idle", true);
+  AddLogo(screen)->skeleton.Play("idle", true);
   const auto playSpot = theme::Box(screen, "PlaySpot").At({0.5f, 0.25f});
   theme::Breathe(playSpot, 1.04f);
   theme::HeroButton(playSpot, {"Play", panel, &HomePanel::Play}).Part<Text>("Label").Add<CurrentLevelView>();

@@ -20,8 +20,8 @@ void BuildLaunchFailure(Object& root);
 void BuildTouchPointer(Object& root);
 void BuildTouchEffect(Object& root);
 
-// The title over four snakes, 900 x 1000. It stands still until its skeleton plays a clip: "animation" brings
-// the snakes in, and "idle" has them blink and look about.
+// The title over four snakes, placed for a full screen. It stands still until its skeleton plays a clip:
+// "animation" brings the snakes in, and "idle" has them blink and look about.
 theme::Widget<SkeletonGraphic> AddLogo(Object& parent);
 
 }  // namespace Game::MainGame

@@ -67,7 +67,7 @@ void AddAnimator(TwirlLogo& twirl) {
 }
 
 void AddLoadingBar(Object& parent, Transitioner& transitioner) {
-  const auto loading = theme::Box(parent, "Loading").At(theme::CENTER, {0, -640});
+  const auto loading = theme::Box(parent, "Loading").At({0.5f, 0.25f});
   transitioner._loadingObj = loading;
   transitioner._progressBar = theme::ProgressBar(loading).Part<Image>("Fill");
   // Aligned on the left, so that the word stays put while its dots come and go.
@@ -86,7 +86,7 @@ void BuildLoadingScreen(Object& root) {
   const auto twirl = theme::Make<TwirlLogo>(root, "TwirlLogo").Stretch().Hidden();
   transitioner._block = twirl;
   theme::Backdrop(twirl);
-  twirl->logoAnimation = AddLogo(twirl).At(theme::CENTER, {0, 120});
+  twirl->logoAnimation = AddLogo(twirl);
   AddLoadingBar(twirl, transitioner);
   AddAnimator(*twirl);
 }

@@ -8,6 +8,8 @@ namespace Game::MainGame {
 namespace {
 
 constexpr const char* SKELETON = "logo";
+// The same on every screen, so that the transition's logo melts into the home screen's.
+constexpr Vec2 PLACE{0.5f, 0.595f};
 
 // The bones of a snake begin with the name of its colour: "Red.body3".
 void Dress(Skeleton& skeleton, const Gameplay::ColorData& look) {
@@ -23,7 +25,7 @@ void Dress(Skeleton& skeleton, const Gameplay::ColorData& look) {
 }  // namespace
 
 theme::Widget<SkeletonGraphic> AddLogo(Object& parent) {
-  const auto logo = theme::Make<SkeletonGraphic>(parent, "Logo", SKELETON).Size(900, 1000);
+  const auto logo = theme::Make<SkeletonGraphic>(parent, "Logo", SKELETON).Size(900, 1000).At(PLACE);
   const auto palette = Catalogue::Require<Gameplay::ColorConfig>("ColorConfig");
   for (const Gameplay::ColorData& look : palette->colors) Dress(logo->skeleton, look);
   return logo;

@@ -29,7 +29,6 @@
 #include "data/sdk/ConfigHandler.h"
 #include "data/tables/DB_Mode1Groups.h"
 #include "engine/core/Log.h"
-#include "foundation/toolkit/Compressor.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/ServiceError.h"
 #include "services/debug_console/DebugConsoleInitializer.h"
@@ -37,6 +36,7 @@
 #include "services/notification/NotificationManager.h"
 #include "services/progress/ProgressManager.h"
 #include "services/vibration/Vibrator.h"
+#include "shell/bootstrap/RemoteValues.h"
 #include "shell/debug/CustomDebugOption.h"
 #include "shell/flow/OpenPanel.h"
 #include "shell/home/QuickMessagePanel.h"
@@ -78,51 +78,6 @@ Task<> ChooseLanguage() {
 Task<> InitLocalization() {
   PerRun<Platform::Localization>();
   co_return ChooseLanguage().Forget();
-}
-
-// Null when there are none. Throws for a text that cannot be read.
-SharedAdConfig RemoteAdRules() {
-  const std::string text = ConfigValue{"AdConfig", ""}.GetString();
-  return text.empty() ? nullptr : std::make_shared<const AdConfig>(AdConfig::Parse(text));
-}
-
-// The text stays on the device, so a bad one would otherwise stop every launch.
-SharedAdConfig RemoteAdRulesIfSound() {
-  try {
-    return RemoteAdRules();
-  } catch (const std::exception& error) {
-    Log::Alert("The remote \"AdConfig\" is passed over: {}", error.what());
-    return nullptr;
-  }
-}
-
-void StoreRemoteValues() {
-  ConfigDictionary& store = ConfigValueManager::Instance().ConfigDictionary();
-  for (const auto& [key, value] : FirebaseRemoteConfigManager::Instance().AllValues()) {
-    store.SetValue(key, value, /*overwriteLocalSave=*/true);
-  }
-}
-
-void ApplyPackedValues() {
-  const std::string packed = ConfigValue{"monetization_system", ""}.GetString();
-  MultiConfigManager::Instance().ApplyConfig(
-      Modules::Compression::Compressor::Decompress(packed).value_or(""));
-}
-
-void ApplyAdRules() {
-  if (SharedAdConfig rules = RemoteAdRules()) AdManager::Instance().SetAdConfig(std::move(rules));
-}
-
-void ApplyVibrationPresets() {
-  const std::string text = ConfigValue{"VibrationConfig", ""}.GetString();
-  if (!text.empty()) Vibrator::Instance().ApplyConfig(Modules::Vibration::VibrationConfig::FromJson(text));
-}
-
-void ApplyRemoteLevels() {
-  auto levels = FirebaseRemoteConfigManager::Instance().AllValues();
-  std::erase_if(levels,
-                [](const auto& entry) { return entry.first.find("RemoteLevel") == std::string::npos; });
-  RemoteLevel::RemoteLevelLoader::Instance().UpdateConfig(std::move(levels));
 }
 
 void ReportRevenue(const Modules::AdTracker::ImpressionData& data) {
@@ -182,12 +137,12 @@ void BootstrapHandler::OnInit() {
 void BootstrapHandler::OnConfigFetched() {
   Log::Info("{} ON CONFIG FETCHED", LOG_NAME);
   try {
-    StoreRemoteValues();
-    ApplyPackedValues();
-    ApplyAdRules();
-    ApplyVibrationPresets();
+    RemoteValues::Store();
+    RemoteValues::Unpack();
+    RemoteValues::ApplyAdRules();
+    RemoteValues::ApplyVibrationPresets();
     InitDebugOption();
-    ApplyRemoteLevels();
+    RemoteValues::ApplyLevels();
   } catch (const std::exception& error) {
     Log::Alert("The remote configuration is applied only in part: {}", error.what());
   }
@@ -234,7 +189,7 @@ Task<> BootstrapHandler::InitAdManager() {
   co_await NextFrame();
   if (!AppTrackingManager::Instance().ShowDialog()) co_await IOSAppTrackingManager::Instance().Request();
   co_await Delay(PAUSE_BEFORE_ADS);
-  AdManager::Instance().Init(Identifiers(), RemoteAdRulesIfSound());
+  AdManager::Instance().Init(Identifiers(), RemoteValues::AdRulesIfSound());
   ReportStep();
 }
 
