@@ -4,12 +4,9 @@
 
 #include "data/records/ResourceEvents.h"
 #include "engine/core/EnumName.h"
-#include "engine/input/Input.h"
 #include "engine/scene/World.h"
-#include "engine/ui/RectTransform.h"
 #include "gameplay/Events.h"
-#include "journeys/Journey.h"
-#include "playtest/Panels.h"
+#include "journeys/LevelJourney.h"
 #include "services/debug_console/DebugConsoleInitializer.h"
 #include "services/debug_console/DebugPanel.h"
 #include "shell/endings/LevelFailedPanel.h"
@@ -46,17 +43,16 @@ bool HasConsole() {
   return PerRun<World>().Root().FindInChildren<DebugConsole::DebugPanel>(Object::Search::All);
 }
 
-class EndingJourney : public Journey {
+class EndingJourney : public LevelJourney {
  protected:
   void Begin(int coins, int timeLimit = 100) {
-    LaunchWith({.level = LEVEL, .coins = coins, .config = _config});
+    StartLevel({.level = LEVEL, .coins = coins, .config = _config}, FenceLevel(timeLimit));
     Listen();
-    _game->PlayLevel(LEVEL, FenceLevel(timeLimit));
-    AwaitPlay();
+    AwaitGameAlone();
   }
 
   // Until the game screen is the only one, and the board takes taps.
-  void AwaitPlay() {
+  void AwaitGameAlone() {
     _game->Until(
         [this] { return State().panels == std::vector<std::string>{"GamePanel"} && *State().canTap; },
         "the play");
@@ -98,26 +94,13 @@ class EndingJourney : public Journey {
     AwaitPanel("PausePanel");
   }
 
-  // Each with a finger of its own, in the same frames.
-  void PressTogether(const std::string& panel, const std::vector<std::string>& buttons) {
-    const auto shown = Playtest::ShownButtons();
-    for (const auto queue : {Input::QueueTouchDown, Input::QueueTouchUp}) {
-      for (int finger = 0; const std::string& button : buttons) {
-        const auto found = std::ranges::find(shown, panel + "/" + button, &Playtest::ShownButton::name);
-        ASSERT_NE(found, shown.end()) << button;
-        queue(finger++, RectOf(*found->object).ScreenCenter());
-      }
-      _game->RunFrame();
-    }
-  }
-
   void SkipAdvertisement() {
     AwaitPanel("TestAd");
     _game->Press("TestAd", "Close");
     _game->Wait(2s);
   }
 
-  int Coins() const { return State().resources->at("CoinToken"); }
+  int Coins() const { return Owned("CoinToken"); }
   bool WasRequested(const std::string& placement) const { return Logged("SHOW AD  " + placement + " ") > 0; }
 
   static std::string ShownReason() {
@@ -159,7 +142,7 @@ TEST_F(WinJourney, NextPaysOnceAndStartsTheNextLevelAfterTheInterstitial) {
   Win();
   EXPECT_EQ(audio.TimesPlayed("win_1") + audio.TimesPlayed("win_2") + audio.TimesPlayed("win_3"), 1);
 
-  PressTogether("LevelCompletePanel", {"NextLevel", "Home", "OnDoubleRewardButtonClicked"});
+  PressTogether("LevelCompletePanel/NextLevel", "LevelCompletePanel/Home");
   _game->Press("LevelCompletePanel", "NextLevel");
   EXPECT_THAT(State().buttons, Not(Contains("LevelCompletePanel/OnDoubleRewardButtonClicked")));
   EXPECT_EQ(Coins(), 0);
@@ -170,7 +153,7 @@ TEST_F(WinJourney, NextPaysOnceAndStartsTheNextLevelAfterTheInterstitial) {
   EXPECT_EQ(audio.TimesPlayed("coins"), 1);
   EXPECT_EQ(State().arrowsLeft, 0);
 
-  AwaitPlay();
+  AwaitGameAlone();
   EXPECT_EQ(State().loaded, LEVEL + 1);
   EXPECT_THAT(_events, ElementsAre("won None", "+40 complete_level_no_ads free_to_play"));
 }
@@ -182,8 +165,8 @@ TEST_F(WinJourney, DoublePaysOnlyForAnAdvertisementWatchedToItsEnd) {
   SkipAdvertisement();
   EXPECT_EQ(Coins(), 0);
 
-  PressTogether("LevelCompletePanel", {"OnDoubleRewardButtonClicked", "NextLevel"});
-  AwaitPlay();
+  PressTogether("LevelCompletePanel/OnDoubleRewardButtonClicked", "LevelCompletePanel/NextLevel");
+  AwaitGameAlone();
   EXPECT_TRUE(WasRequested("reward_booster_gold_endgame"));
   EXPECT_TRUE(WasRequested("inter_win_game"));
   EXPECT_EQ(Coins(), 80);
@@ -212,7 +195,7 @@ TEST_F(ReviveJourney, CoinsBuyThreeHeartsOnceAndTheClockWaitsWhereItStopped) {
   LoseEveryHeart();
   _game->Wait(10s);
 
-  PressTogether("RevivePanel", {"PurchaseRevive", "Refuse"});
+  PressTogether("RevivePanel/PurchaseRevive", "RevivePanel/Refuse");
   _game->Press("RevivePanel", "PurchaseRevive");
   _game->Wait(350ms);
   EXPECT_EQ(State().canTap, false);
@@ -238,7 +221,7 @@ TEST_F(ReviveJourney, AnAdvertisementGivesOneHeartUntilThePlaysCapIsReached) {
 
   for (int watched = 0; watched < 2; ++watched) {
     _game->Press("RevivePanel", "WatchAdsAndContinue");
-    AwaitPlay();
+    AwaitGameAlone();
     EXPECT_EQ(State().hearts, 1);
     LoseEveryHeart();
   }
@@ -251,8 +234,8 @@ TEST_F(ReviveJourney, AnAdvertisementGivesOneHeartUntilThePlaysCapIsReached) {
 TEST_F(ReviveJourney, RestartReportsTheLossAndLeavesOnlyAFreshLevel) {
   Begin(300);
   LoseEveryHeart();
-  PressTogether("RevivePanel", {"Restart", "PurchaseRevive"});
-  AwaitPlay();
+  PressTogether("RevivePanel/Restart", "RevivePanel/PurchaseRevive");
+  AwaitGameAlone();
   EXPECT_EQ(State().hearts, 3);
   EXPECT_THAT(_events, ElementsAre("lost OutOfHeart"));
 }
@@ -260,12 +243,12 @@ TEST_F(ReviveJourney, RestartReportsTheLossAndLeavesOnlyAFreshLevel) {
 TEST_F(ReviveJourney, RefusingFailsTheLevelWhichCanBeReplayed) {
   Begin(300);
   LoseEveryHeart();
-  PressTogether("RevivePanel", {"Refuse", "PurchaseRevive"});
+  PressTogether("RevivePanel/Refuse", "RevivePanel/PurchaseRevive");
   AwaitPanel("LevelFailedPanel");
   EXPECT_EQ(ShownReason(), "OutOfHeart");
 
-  PressTogether("LevelFailedPanel", {"Replay", "Home"});
-  AwaitPlay();
+  PressTogether("LevelFailedPanel/Replay", "LevelFailedPanel/Home");
+  AwaitGameAlone();
   EXPECT_EQ(State().hearts, 3);
   EXPECT_EQ(State().level, LEVEL);
   EXPECT_THAT(_events, ElementsAre("lost OutOfHeart"));
@@ -282,15 +265,15 @@ TEST_F(ReviveJourney, APauseRightAfterTheContinueHolds) {
   EXPECT_EQ(State().canTap, false);
 
   _game->Press("PausePanel", "Close");
-  AwaitPlay();
+  AwaitGameAlone();
 }
 
 TEST_F(TimeOutJourney, CoinsBuyANewCountdownThatWaitsForATap) {
   Begin(600, 2);
   RunOutOfTime();
-  PressTogether("TimeOutPanel", {"PurchaseRevive", "WatchAdsToRevive"});
+  PressTogether("TimeOutPanel/PurchaseRevive", "TimeOutPanel/WatchAdsToRevive");
   _game->Press("TimeOutPanel", "PurchaseRevive");
-  AwaitPlay();
+  AwaitGameAlone();
   _game->Wait(3s);
   EXPECT_EQ(State().countdown, 45);
   EXPECT_EQ(State().hearts, 2);
@@ -310,7 +293,7 @@ TEST_F(TimeOutJourney, AnAdvertisementGivesFifteenSecondsUntilThePlaysCapIsReach
 
   for (int watched = 0; watched < 2; ++watched) {
     _game->Press("TimeOutPanel", "WatchAdsToRevive");
-    AwaitPlay();
+    AwaitGameAlone();
     EXPECT_EQ(State().countdown, 15);
     _game->Tap({0, 0});
     AwaitPanel("TimeOutPanel");
@@ -323,8 +306,8 @@ TEST_F(TimeOutJourney, AnAdvertisementGivesFifteenSecondsUntilThePlaysCapIsReach
 TEST_F(TimeOutJourney, RetryReportsNothingAndRefusingFailsTheLevel) {
   Begin(0, 2);
   RunOutOfTime();
-  PressTogether("TimeOutPanel", {"Retry", "Refuse"});
-  AwaitPlay();
+  PressTogether("TimeOutPanel/Retry", "TimeOutPanel/Refuse");
+  AwaitGameAlone();
   EXPECT_EQ(State().countdown, 2);
   EXPECT_THAT(_events, IsEmpty());
 
@@ -351,7 +334,7 @@ TEST_F(TimeOutJourney, LosingTheLastHeartInTheLastSecondAsksForBothInTurn) {
     ASSERT_THAT(panels, ElementsAre(testing::AnyOf("RevivePanel", "TimeOutPanel")));
     _game->Press(panels.front(), "PurchaseRevive");
   }
-  AwaitPlay();
+  AwaitGameAlone();
   EXPECT_EQ(State().hearts, 3);
   EXPECT_EQ(State().countdown, 45);
 }
@@ -368,8 +351,8 @@ TEST_F(PauseJourney, TheClockAndTheBoardWaitBehindOnePauseScreen) {
   EXPECT_EQ(State().countdown, countdown);
   EXPECT_EQ(State().canTap, false);
 
-  PressTogether("PausePanel", {"Close", "Home"});
-  AwaitPlay();
+  PressTogether("PausePanel/Close", "PausePanel/Home");
+  AwaitGameAlone();
   EXPECT_LT(State().countdown, countdown);
   EXPECT_THAT(_events, IsEmpty());
 }
@@ -380,12 +363,12 @@ TEST_F(PauseJourney, ReplayAndHomeEachReportOneLossAndShowNoFailure) {
       {}, [](Panel& panel) { EXPECT_NE(panel.GetObject().Name(), "LevelFailedPanel"); });
   Bump();
   Pause();
-  PressTogether("PausePanel", {"Replay", "Home"});
-  AwaitPlay();
+  PressTogether("PausePanel/Replay", "PausePanel/Home");
+  AwaitGameAlone();
   EXPECT_EQ(State().hearts, 3);
 
   Pause();
-  PressTogether("PausePanel", {"Home", "Replay"});
+  PressTogether("PausePanel/Home", "PausePanel/Replay");
   AwaitHome();
   EXPECT_THAT(_events, ElementsAre("lost Replay", "lost Home"));
 }
