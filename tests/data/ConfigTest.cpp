@@ -81,8 +81,9 @@ TEST_F(ConfigTest, ACampaignValueMustBeOfItsGettersKind) {
 TEST_F(ConfigTest, AListIsStoredInOrderUpToAnEntryWithoutAKey) {
   Apply("");
   for (const char* bad : {"{", "null", "{}", R"({"configs":null})"}) EXPECT_ANY_THROW(Apply(bad)) << bad;
-  EXPECT_ANY_THROW(Apply(R"({"configs":[{"key":"key","defaultValue":"1"},{"key":"key","defaultValue":"2"},
-                                        {"defaultValue":"3"},{"key":"late","defaultValue":"4"}]})"));
+  EXPECT_ANY_THROW(Apply(R"({"configs":[{"key":"key","defaultValue":"1"},{"key":"","defaultValue":"0"},
+                                        {"key":"key","defaultValue":"2"},{"defaultValue":"3"},
+                                        {"key":"late","defaultValue":"4"}]})"));
   EXPECT_EQ(Settings::GetString("key"), "2");
   EXPECT_FALSE(Store().HasConfig("late"));
 }

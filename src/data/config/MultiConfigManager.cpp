@@ -7,6 +7,12 @@
 #include "foundation/json/Json.h"
 
 namespace Game {
+namespace {
+
+// The record cannot tell a missing key from an empty one, which is a key like any other.
+bool NamesAKey(const Json& entry) { return entry.contains("key") && entry["key"].is_string(); }
+
+}  // namespace
 
 void MultiConfigManager::ApplyConfig(const std::string& data) {
   if (data.empty()) return;
@@ -14,8 +20,8 @@ void MultiConfigManager::ApplyConfig(const std::string& data) {
   if (!json.contains("configs") || !json["configs"].is_array())
     throw JsonError("The configuration list has no array \"configs\".");
   multiConfigData = FromJson<MultiConfigData>(json);
-  for (const ConfigValue& entry : multiConfigData->configs) {
-    if (!entry.HasKey()) throw std::runtime_error("An entry of the configuration list has no key.");
+  for (std::size_t position = 0; const ConfigValue& entry : multiConfigData->configs) {
+    if (!NamesAKey(json["configs"][position++])) throw JsonError("An entry of the configuration list has no key.");
     ConfigValueManager::Instance().ConfigDictionary().SetValue(entry.key, entry.defaultValue, true);
   }
 }

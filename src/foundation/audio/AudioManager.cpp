@@ -8,10 +8,9 @@ namespace {
 
 bool IsOn(const char* key) { return Settings::GetInt(key, 1) == 1; }
 
-// Stored first, so that the switch's listeners find the helpers in agreement with it.
 void Toggle(Observable<bool>& isOn, const char* key) {
-  Settings::SetInt(key, isOn.Get() ? 0 : 1);
   isOn.Set(!isOn.Get());
+  Settings::SetInt(key, isOn.Get() ? 1 : 0);
 }
 
 void VibrateIfOn(const Platform::HapticEffect& effect) {
