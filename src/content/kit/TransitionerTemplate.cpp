@@ -1,15 +1,10 @@
 #include "content/kit/KitContent.h"
+#include "content/launch/LaunchContent.h"
 #include "content/theme/Theme.h"
 #include "foundation/transition/SimpleTransitioner.h"
 
-namespace {
-
-constexpr int ABOVE_ALL_SCREENS = 1000;
-
-}  // namespace
-
 void BuildKitTransitioner(Object& root) {
-  root.Add<Canvas>(ABOVE_ALL_SCREENS);
+  root.Add<Canvas>(Game::MainGame::TRANSITION_ORDER);
   auto& group = root.Add<CanvasGroup>();
   group.SetAlpha(0);
   group.SetBlocksRaycasts(false);

@@ -21,7 +21,8 @@ void MultiConfigManager::ApplyConfig(const std::string& data) {
     throw JsonError("The configuration list has no array \"configs\".");
   multiConfigData = FromJson<MultiConfigData>(json);
   for (std::size_t position = 0; const ConfigValue& entry : multiConfigData->configs) {
-    if (!NamesAKey(json["configs"][position++])) throw JsonError("An entry of the configuration list has no key.");
+    if (!NamesAKey(json["configs"][position++]))
+      throw JsonError("An entry of the configuration list has no key.");
     ConfigValueManager::Instance().ConfigDictionary().SetValue(entry.key, entry.defaultValue, true);
   }
 }

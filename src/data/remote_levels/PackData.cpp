@@ -12,10 +12,11 @@ void PackData::Init() {
   if (!dictionary.empty()) return;
   if (totalLevelOfPart < 1)
     throw std::runtime_error("The parts of the pack \"" + packID + "\" have no length.");
-  startLevelsOfPart.clear();
+  startLevelsOfPart.assign((std::ssize(levels) - 1) / totalLevelOfPart + 1, 0);
   for (int position = 0; const Level& level : levels) {
     dictionary.try_emplace(level.level, level);
-    if (position++ % totalLevelOfPart == 0) startLevelsOfPart.push_back(level.level);
+    if (position % totalLevelOfPart == 0) startLevelsOfPart[position / totalLevelOfPart] = level.level;
+    ++position;
   }
 }
 
