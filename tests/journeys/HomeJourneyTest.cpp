@@ -148,7 +148,8 @@ TEST_F(HomeJourney, TheNavigationBringsEachScreenToTheMiddle) {
 
 TEST_F(HomeJourney, ComingHomeTakesTheBannerAway) {
   LaunchWith({.level = 20});
-  _game->Until(IsBannerReady, "a banner to load");
+  // A level asks for its banner only once, so one has to be there by the time Play can be pressed.
+  ASSERT_TRUE(IsBannerReady());
   _game->Press("HomePanel", "Play");
   _game->Until("GamePanel");
   _game->Until(IsBannerUp, "the banner");
