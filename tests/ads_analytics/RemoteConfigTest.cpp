@@ -81,10 +81,12 @@ TEST_F(TargetingTest, TheFirstEntryWhoseFieldsAllMatchIsTheAnswer) {
   Target(R"([{"campaign_id": "1"},
              {"campaign_id": 1, "value": "by id"},
              {"campaign": "Spring", "adgroup_id": "g", "value": "by both"},
+             {"campaign": "Été", "value": "by name"},
              {"campaign": "", "value": "anybody"}])");
   const std::pair<ConversionMap, std::string> cases[] = {
       {{{"campaign_id", "1"}, {"campaign", "spring"}, {"adgroup_id", "g"}}, "by id"},
       {{{"campaign", "sPRING"}, {"adgroup_id", "G"}}, "by both"},
+      {{{"campaign", "éTÉ"}}, "by name"},
       {{{"campaign", "spring"}}, "anybody"},
       {{{"campaign_id", "11"}}, "anybody"},
       {{{"status", "organic"}}, "anybody"},

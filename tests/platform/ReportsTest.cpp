@@ -54,6 +54,7 @@ TEST_F(ReportsTest, ConversionDataIsDeliveredOnlyWhenItIsSound) {
     RunFrames();
   }
   EXPECT_THAT(heard, ElementsAre("failed", "failed", R"({"campaign": "spring"})"));
+  EXPECT_EQ(Logged("is no JSON object"), 1);
 }
 
 TEST_F(ReportsTest, NoKeyOrTokenReachesTheLogOrAFile) {

@@ -81,6 +81,7 @@ void AppsflyerManager::SendEvent(const std::string& eventName,
     Log::Info("{} param===> {}-{}", GetObject().Name(), key, value);
   }
   CallService<Attribution>([&](Attribution& service) { service.SendEvent(eventName, values); });
+  values.clear();
 }
 
 void AppsflyerManager::onConversionDataSuccess(const std::string& json) {

@@ -1,11 +1,23 @@
 #include "ads_analytics/remote_config/THConversionConfig.h"
 
 #include <algorithm>
+#include <locale>
 
-#include "engine/core/Strings.h"
+#include "engine/render/Utf8.h"
 #include "platform/services/JsonObject.h"
 
 namespace Game::SDK {
+namespace {
+
+// Campaigns are named in any language, so the letters beyond ASCII count too.
+std::wstring UpperCase(std::string_view text) {
+  static const std::locale s_unicode("C.UTF-8");
+  std::wstring upper;
+  while (!text.empty()) upper += std::toupper(static_cast<wchar_t>(Utf8::Take(text)), s_unicode);
+  return upper;
+}
+
+}  // namespace
 
 using nlohmann::json;
 
@@ -28,7 +40,7 @@ bool THConversionConfig::IsMatching(const ConversionMap& conversionData) const {
     const std::string wanted = GetFieldValue(field).value_or("");
     if (wanted.empty()) return true;
     const auto found = conversionData.find(field);
-    return found != conversionData.end() && Strings::ToLower(found->second) == Strings::ToLower(wanted);
+    return found != conversionData.end() && UpperCase(found->second) == UpperCase(wanted);
   });
 }
 

@@ -41,8 +41,10 @@ class DesktopAttribution : public DesktopForm<Attribution> {
   void DeliverConversionData() {
     const auto text = ReadServiceFile("conversion_data.json");
     if (!text) return onConversionDataFailed.Emit("There is no conversion data.");
-    if (!ParseJsonObject(*text)) return onConversionDataFailed.Emit("The conversion data is no JSON object.");
-    onConversionData.Emit(*text);
+    if (ParseJsonObject(*text)) return onConversionData.Emit(*text);
+    const std::string reason = "The conversion data is no JSON object.";
+    Log::Alert("{}", reason);
+    onConversionDataFailed.Emit(reason);
   }
 
   void Report(const std::string& event, const Values& values, std::vector<AnalyticsParameter> parameters) {
