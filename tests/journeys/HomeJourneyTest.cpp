@@ -163,6 +163,14 @@ TEST_F(HomeJourney, ComingHomeTakesTheBannerAway) {
   EXPECT_FALSE(strip.IsEnabled());
 }
 
+TEST_F(HomeJourney, ARetriedBannerDoesNotStayOverTheNavigation) {
+  WriteServiceFile("mediation.json", R"({"failLoads": 2})");
+  LaunchWith({.level = 20});
+  _game->Until(IsBannerReady, "a banner to load");
+  _game->Wait(100ms);
+  EXPECT_FALSE(IsBannerUp());
+}
+
 TEST_F(HomeJourney, TheWaitForALateBannerEndsWithTheHomeScreen) {
   WriteServiceFile("mediation.json", R"({"failLoads": 4})");
   LaunchWith({.level = 20});

@@ -39,6 +39,7 @@ void Max_BannerAd::Destroy() {
   Hide();
   // A reload that is still waiting would bring the banner back.
   _cancellation.Renew();
+  _showsOnceLoaded = false;
   _isLoaded = false;
   _isCreated = false;
   _service.Destroy(PlacementID());
@@ -61,6 +62,8 @@ void Max_BannerAd::CreateBanner() {
 void Max_BannerAd::OnLoaded(const Platform::AdInfo& /*info*/) {
   _retryAttempt_Banner = 0;
   _isLoaded = true;
+  // Within the event, so that a screen that waits for the banner in order to hide it has the last word.
+  if (std::exchange(_showsOnceLoaded, false)) Show({}, {}).Forget();
 }
 
 void Max_BannerAd::OnLoadFailed(const Platform::AdError& error) {
@@ -73,8 +76,8 @@ Task<> Max_BannerAd::Reload(Seconds delay, CancellationToken token) {
   co_await Delay(delay, token);
   Log::Error("reload max banner");
   _service.Load(PlacementID());
-  co_await Until([this] { return _isLoaded; }, token);
-  Show({}, {}).Forget();
+  _showsOnceLoaded = !_isLoaded;
+  if (_isLoaded) Show({}, {}).Forget();
 }
 
 }  // namespace Game::Modules::Advertisement

@@ -31,6 +31,7 @@ class Max_BannerAd : public AdPlacement {
   bool _isCreated = false;
   // The service then loads by itself.
   bool _isAutoRefresh = true;
+  bool _showsOnceLoaded = false;
   int _retryAttempt_Banner = 0;
   CancellationSource _cancellation;
 };
