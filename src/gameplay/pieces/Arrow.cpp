@@ -34,11 +34,6 @@ void Arrow::SetColor(int arrowIndex) {
   _renderer->SetColor(hasColor ? static_cast<int>(_color) - 1 : arrowIndex % AUTOMATIC_COLORS);
 }
 
-void Arrow::CopyColorOf(const Arrow& other) {
-  _color = other._color;
-  SetColor(other.index);
-}
-
 MovementData Arrow::GetMovementData() const {
   return {.position = _pos.back(), .direction = _pos.back() - _pos[_pos.size() - 2], .mover = GetObject()};
 }

@@ -26,7 +26,6 @@ class Arrow : public Component, public IObstacle, public IPointerClickHandler {
   Task<> Init(ArrowData data, int arrowIndex);
   // An arrow without a colour of its own gets one by that index.
   void SetColor(int arrowIndex);
-  void CopyColorOf(const Arrow& other);
 
   MovementData GetMovementData() const;
   const std::vector<Cell>& GetInitPos() const { return _pos; }

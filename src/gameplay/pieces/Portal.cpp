@@ -42,7 +42,6 @@ ArrowData Portal::GetEjectData(const Arrow& arrow) const {
 Task<> Portal::SendOut(Handle<Arrow> absorbed) {
   const Handle<Arrow> standIn = Rent<Arrow>("Arrow", *GetObject().Parent());
   co_await standIn->Init(GetEjectData(*absorbed), absorbed->index);
-  standIn->CopyColorOf(*absorbed);
   standIn->ActivateCollider(false);
   standIn->SetLength(Utility::GetLength(absorbed->GetInitPos()));
   standIn->EjectingAndGoAway(WayOut(*absorbed));

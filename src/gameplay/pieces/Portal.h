@@ -18,7 +18,7 @@ class Portal : public Component, public IObstacle, public IAbsorber, public IEje
   void Eject(Arrow& arrow) override;
   void OnCollide(ArrowRenderer&) override {}
 
-  // The arrow that comes out begins folded up in this cell.
+  // The arrow that comes out begins folded up in this cell, and takes the colour of its index.
   ArrowData GetEjectData(const Arrow& arrow) const;
 
  private:

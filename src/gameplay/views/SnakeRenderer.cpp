@@ -57,10 +57,10 @@ void SnakeRenderer::Collapse() {
   _renderer->Collapse();
 }
 
-void SnakeRenderer::ExpandAndGoAway(const MovementData& movement) {
+void SnakeRenderer::ExpandAndGoAway(const MovementData& moveData) {
   moveState = MoveState::Expanding;
-  direction = Normalized(movement.GetDir3());
-  _renderer->ExpandAndGoAway(movement);
+  direction = Normalized(moveData.GetDir3());
+  _renderer->ExpandAndGoAway(moveData);
 }
 
 }  // namespace Game::MainGame::Gameplay

@@ -20,7 +20,7 @@ class SnakeRenderer : public ArrowRenderer {
   Task<> GoTo(Vec2 pos) override;
   void MoveBack() override { SlideBack().Forget(); }
   void Collapse() override;
-  void ExpandAndGoAway(const MovementData& movement) override;
+  void ExpandAndGoAway(const MovementData& moveData) override;
   void ActiveHead(bool active) override { _head->SetActive(active); }
   void ActivateCollider(bool active) override { _renderer->ActivateCollider(active); }
 

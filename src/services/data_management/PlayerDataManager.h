@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "foundation/patterns/MonoSingleton.h"
+#include "foundation/patterns/PersistentSingleton.h"
 #include "services/data_management/SaveData.h"
 
 namespace Game::Modules::DataManagement {
 
 // Holds the one current record for the run.
-class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
+class PlayerDataManager : public PersistentSingleton<PlayerDataManager> {
  public:
   void Init(std::shared_ptr<SaveData> saveData);
   bool IsReady() const { return _saveData != nullptr; }
@@ -19,8 +19,6 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
   void ClearSave() { Data().ClearSave(); }
 
  private:
-  void OnCreate() override { GetObject().KeepAcrossScenes(); }
-
   std::shared_ptr<SaveData> _saveData;
 };
 

@@ -36,7 +36,7 @@ void InternetVerifier::CheckInternet() {
 }
 
 void InternetVerifier::Start() {
-  PersistentSingleton::Start();
+  MonoSingleton::Start();
   CheckInternet();
 }
 

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "engine/core/Task.h"
-#include "foundation/patterns/PersistentSingleton.h"
+#include "foundation/patterns/MonoSingleton.h"
 
 namespace Game::Modules::Internet {
 
 // Tells whether the device has a network. It sends nothing, so a yes is no proof that the internet answers.
-class InternetVerifier : public PersistentSingleton<InternetVerifier> {
+class InternetVerifier : public MonoSingleton<InternetVerifier> {
  public:
   static bool IsInternetAvailable();
   static bool IsForceOffline();
