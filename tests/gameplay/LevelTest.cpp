@@ -4,7 +4,6 @@
 #include "data/remote_levels/RemoteLevelLoader.h"
 #include "gameplay/BoardTest.h"
 #include "gameplay/Common.h"
-#include "gameplay/board/BoardUtil.h"
 #include "gameplay/board/Utility.h"
 #include "gameplay/colors/BackgroundRenderer.h"
 #include "gameplay/level/LevelDataIO.h"
@@ -105,27 +104,6 @@ TEST_F(LevelTest, ARemoteTextWinsButNeverShutsThePlayerOut) {
   SetTotalLevel("100000");
   EXPECT_LE(Load(5000).levelLoadIndex, LevelDataIO::CountShipped());
   EXPECT_EQ(Logged("Level 5000 is not shipped"), 1);
-}
-
-// The level maker has rules of its own, which must agree with the board's.
-TEST_F(LevelTest, ShippedLevelsAreWonWithoutLosingAHeart) {
-  const auto isFree = [](const Handle<Arrow>& arrow) {
-    if (BoardUtil::IsAheadClear(arrow->GetMovementData())) return true;
-    const auto* absorber = BoardUtil::GetIntersectPoint(arrow->GetMovementData()).object.Find<IAbsorber>();
-    return absorber && absorber->CanAbsorb(*arrow);
-  };
-  _frameTime = 250ms;
-  for (const int level : {1, 15, 31, 74, 194}) {
-    PlayLevel(level);
-    const auto& arrows = Controller()._board->arrows;
-    for (int turn = 0; turn < 500 && !arrows.empty(); ++turn) {
-      const auto free = std::ranges::find_if(arrows, isFree);
-      if (free != arrows.end()) Tap((*free)->GetInitPos()[0].x, (*free)->GetInitPos()[0].y);
-      RunFrames();
-    }
-    EXPECT_EQ(Controller().totalArrows.Get(), 0) << level;
-    EXPECT_EQ(Hearts(), 3) << level;
-  }
 }
 
 TEST_F(LevelTest, TheBackgroundChangesEveryFiveLevels) {

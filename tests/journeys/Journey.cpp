@@ -6,24 +6,10 @@
 #include "data/records/ResourceData.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
-#include "gameplay/GameController.h"
-#include "gameplay/board/Board.h"
-#include "gameplay/board/BoardUtil.h"
+#include "playtest/Bot.h"
 
 using namespace Game;
 using namespace Game::MainGame;
-
-namespace {
-
-std::optional<Vec2Int> FindFreeArrow() {
-  for (const auto& arrow : Gameplay::GameController::Instance()._board->arrows) {
-    const auto movement = arrow->GetMovementData();
-    if (!arrow->IsLeaving() && Gameplay::BoardUtil::IsAheadClear(movement)) return movement.position;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 Journey::Journey() : _options{.dataDir = _dataDir.Path(), .launchTime = TEST_LAUNCH_TIME} {}
 
@@ -74,10 +60,4 @@ void Journey::AwaitUncovered() {
   _game->Until([this] { return !_game->IsShown("Transitioner"); }, "the transition to end");
 }
 
-void Journey::ClearBoard() {
-  const auto tapNext = [this] {
-    if (const auto head = FindFreeArrow()) _game->Tap(*head);
-    return State().arrowsLeft == 0;
-  };
-  _game->Until(tapNext, "an empty board");
-}
+void Journey::ClearBoard() { Playtest::Bot(*_game).ClearBoard(); }

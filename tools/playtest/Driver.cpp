@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/Screenshot.h"
-#include "engine/ui/RectTransform.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/device/Device.h"
 #include "playtest/Panels.h"
@@ -67,10 +66,21 @@ void Driver::Press(const std::string& panel, const std::string& button) {
   const auto found = std::ranges::find(buttons, panel + "/" + button, &ShownButton::name);
   if (found == buttons.end())
     throw std::runtime_error(fmt::format("No button {}/{} is shown.", panel, button));
-  TapScreen(RectOf(*found->object).ScreenCenter());
+  TapScreen(found->Centre());
 }
 
 void Driver::Tap(Vec2Int cell) { TapScreen(CellOnScreen(cell)); }
+
+void Driver::Swipe(const std::vector<Stroke>& strokes, Seconds duration) {
+  const auto runFrame = [&](void (*queue)(int, Vec2), float share) {
+    for (int id = TAPPING_FINGER; const auto& [from, to] : strokes) queue(id++, Lerp(from, to, share));
+    RunFrame();
+  };
+  runFrame(Input::QueueTouchDown, 0);
+  const int steps = 1 + static_cast<int>(duration / _frameTime);
+  for (int step = 1; step <= steps; ++step) runFrame(Input::QueueTouchMove, static_cast<float>(step) / steps);
+  runFrame(Input::QueueTouchUp, 1);
+}
 
 void Driver::Touch(int id, Finger action, Vec2 pixel) {
   const Vec2 device = Screen::GetDevice().size;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Math.h"
@@ -10,6 +11,12 @@
 namespace Playtest {
 
 enum class Finger { Down, Move, Up };
+
+// The way of one finger, in screen points.
+struct Stroke {
+  Vec2 from;
+  Vec2 to;
+};
 
 struct DriverOptions {
   std::string dataDir;
@@ -44,6 +51,9 @@ class Driver {
   // A finger goes down for one frame and lifts in the next. Whatever covers the place gets the touch.
   void Press(const std::string& panel, const std::string& button);
   void Tap(Vec2Int cell);
+  void TapScreen(Vec2 point);
+  // One finger for each stroke, all at once.
+  void Swipe(const std::vector<Stroke>& strokes, Seconds duration);
   // For the next frame, in the device's pixels from the top left.
   void Touch(int id, Finger action, Vec2 pixel);
 
@@ -58,8 +68,6 @@ class Driver {
   int Screenshot(const std::string& file);
 
  private:
-  void TapScreen(Vec2 point);
-
   Engine _engine;
   Seconds _frameTime;
 };

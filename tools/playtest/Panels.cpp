@@ -5,9 +5,13 @@
 #include <unordered_map>
 
 #include "engine/core/TypeName.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/board/Board.h"
 
 namespace Playtest {
 namespace {
@@ -15,7 +19,7 @@ namespace {
 // These may stay active while they show nothing.
 constexpr std::array<std::string_view, 4> OVERLAYS{"Transitioner", "WaitingPanel", "AdBreakPanel", "TestAd"};
 
-// Spelling out a class's name is slow, and a board has thousands of components.
+// Spelling out a class's name is slow.
 struct ClassNames {
   std::unordered_map<std::type_index, std::string> byType;
 };
@@ -32,9 +36,18 @@ bool IsShownPanel(const Component& component) {
   return component.GetObject().FindInChildren<Graphic>() != nullptr;
 }
 
+// The board is passed over: it has thousands of components, and no panel.
+void CollectPanels(Object& object, std::vector<Component*>& panels) {
+  if (!object.IsActiveSelf() || object.Find<Game::MainGame::Gameplay::Board>()) return;
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    if (IsShownPanel(object.ComponentAt(i))) panels.push_back(&object.ComponentAt(i));
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) CollectPanels(object.Child(i), panels);
+}
+
 std::vector<Component*> FindPanels() {
-  auto panels = PerRun<World>().Root().FindAllInChildren<Component>();
-  std::erase_if(panels, [](const Component* each) { return !IsShownPanel(*each); });
+  std::vector<Component*> panels;
+  CollectPanels(PerRun<World>().Root(), panels);
   return panels;
 }
 
@@ -45,6 +58,15 @@ const Component* PanelAbove(const Object* object, const std::vector<Component*>&
 }
 
 }  // namespace
+
+Vec2 ShownButton::Centre() const { return RectOf(*object).ScreenCenter(); }
+
+bool ShownButton::IsWithinReach() const {
+  if (!Screen::Bounds().Contains(Centre())) return false;
+  const Object* hit = Canvas::Pick(Centre());
+  while (hit && hit != object) hit = hit->Parent();
+  return hit && object->Get<Button>().IsInteractable();
+}
 
 std::vector<std::string> ShownPanels() {
   std::vector<std::string> names;

@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 class Object;
 
 namespace Playtest {
 
 struct ShownButton {
+  Vec2 Centre() const;
+  // It takes input, and nothing covers its centre.
+  bool IsWithinReach() const;
+
   // "PANEL/BUTTON": the class of the nearest panel above it, and the name of its object.
   std::string name;
   Object* object;
