@@ -11,6 +11,8 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, const Collid
       const auto distance = collider->DistanceAlong(ray);
       if (!distance || (nearest && nearest->distance <= *distance) || !filter.Accepts(*collider)) continue;
       nearest = {collider, ray.At(*distance), *distance};
+      // Nothing can be nearer, and a pile of colliders on one spot would otherwise cost its square.
+      if (*distance == 0) break;
     }
     return !nearest || nearest->distance > exitDistance;
   });
