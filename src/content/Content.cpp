@@ -16,19 +16,20 @@
 #include "engine/scene/Scenes.h"
 
 void RegisterContent() {
+  using namespace Game::MainGame;
   theme::RegisterInlineSprites();
   RegisterAds();
+  Gameplay::RegisterBoard();
+  RegisterBoosters();
   RegisterData();
+  RegisterDebug();
+  RegisterEndings();
   RegisterGame();
   RegisterHome();
   RegisterKit();
-  RegisterRewards();
+  RegisterLaunch();
   RegisterReview();
-  Game::MainGame::Gameplay::RegisterBoard();
-  Game::MainGame::RegisterBoosters();
-  Game::MainGame::RegisterDebug();
-  Game::MainGame::RegisterEndings();
-  Game::MainGame::RegisterLaunch();
+  RegisterRewards();
 }
 
 void LaunchGame() {

@@ -47,7 +47,7 @@ TEST_F(AnalyticsJourney, ANewPlayersFirstLevelsAreReportedInOrder) {
     Win();
     ASSERT_EQ(_game->IsShown("ReviewPanel"), level == 4);
     if (level == 4) {
-      _game->Press("ReviewPanel", "Star5");
+      _game->Press("ReviewPanel", "Select5");
       _game->Press("ReviewPanel", "Rate");
       _game->Wait(2s);
     }
@@ -62,8 +62,7 @@ TEST_F(AnalyticsJourney, ANewPlayersFirstLevelsAreReportedInOrder) {
 TEST_F(AnalyticsJourney, ALevelLeftByQuittingIsReportedAtTheNextLaunchAndOnlyThen) {
   LaunchWith({.level = 3});
   _game->Wait(1s);
-  _game->Press("HomePanel", "Play");
-  _game->Until("GamePanel");
+  PressPlay();
   Relaunch();
   Relaunch();
   EXPECT_THAT(Reports("analytics"), ElementsAre(LevelStart(3, 1, 1), LevelEnd(3, "LeaveGame", 1, 2)));

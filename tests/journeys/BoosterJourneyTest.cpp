@@ -1,6 +1,3 @@
-#include <fmt/core.h>
-
-#include "data/records/ResourceEvents.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/EnumName.h"
 #include "engine/scene/Scenes.h"
@@ -11,8 +8,9 @@
 #include "journeys/Journey.h"
 #include "shell/boosters/PurchaseBoosterPanel.h"
 #include "shell/boosters/UnlockBoosterPanel.h"
+#include "shell/endings/PausePanel.h"
 #include "shell/flow/GamePanel.h"
-#include "shell/flow/OpenPanel.h"
+#include "shell/panels/OpenPanel.h"
 #include "shell/tutorials/NewObjectIntroPanel.h"
 #include "shell/tutorials/PinchZoomTutorialPanel.h"
 #include "shell/tutorials/TutorialPanel.h"
@@ -36,16 +34,7 @@ class TeachingJourney : public Journey {
     LaunchWith(save);
     Listen();
     if (save.level > 1) _game->Press("HomePanel", "Play");
-    Await(panel);
-  }
-
-  void Await(const std::string& panel) {
-    _game->Until(panel);
-    _game->Wait(400ms);
-  }
-
-  void AwaitGone(const std::string& panel) {
-    _game->Until([&] { return !_game->IsShown(panel); }, panel + " to close", 5s);
+    AwaitPanel(panel);
   }
 
   void AwaitTaps() {
@@ -74,23 +63,13 @@ class TeachingJourney : public Journey {
     return glm::distance(Shown<TutorialPanel>()._tutHand->Position(), canvasPoint);
   }
 
-  // Every grant and every spend, in their order.
-  std::vector<std::string> _ledger;
   std::vector<int> _tutorialsDoneOnLevels;
 
  private:
   void Listen() {
-    const auto token = PanelManager::Instance().WhileAlive();
-    EventManager::SubscribeTo<Tracker::ResourceEarnEvent>(token, [this](const auto& earn) {
-      _ledger.push_back(
-          fmt::format("+{} {} {} {}", earn.value, EnumName(earn.resourceType), earn.source, earn.group));
-    });
-    EventManager::SubscribeTo<Tracker::ResourceSpendEvent>(token, [this](const auto& spend) {
-      _ledger.push_back(
-          fmt::format("-{} {} {}", spend.value, EnumName(spend.resourceType), spend.spendOnItem));
-    });
+    KeepLedger();
     EventManager::SubscribeTo<TutCompleteEvent>(
-        token, [this](const auto& done) { _tutorialsDoneOnLevels.push_back(done.session.levelIndex); });
+        {}, [this](const auto& done) { _tutorialsDoneOnLevels.push_back(done.session.levelIndex); });
   }
 };
 
@@ -107,7 +86,7 @@ void PrintTo(const Booster& booster, std::ostream* out) { *out << booster.name; 
 class BoosterJourney : public TeachingJourney, public WithParamInterface<Booster> {
  protected:
   std::string Token() const { return GetParam().name + "Token"; }
-  int Tokens() const { return State().resources->at(Token()); }
+  int Tokens() const { return Owned(Token()); }
   int& AdsWatched() const { return GameController::Instance().*GetParam().adsWatched; }
 
   void PlayUntilOffer(int coins) {
@@ -118,7 +97,7 @@ class BoosterJourney : public TeachingJourney, public WithParamInterface<Booster
 
   void OpenOffer() {
     _game->Press("GamePanel", GetParam().button);
-    Await(OFFER);
+    AwaitPanel(OFFER);
   }
 
   // As fingers that lift in one frame would.
@@ -142,7 +121,7 @@ TEST_P(BoosterJourney, TheGiftLeadsToATutorialThatUsesTheBooster) {
 
   _game->Press("UnlockBoosterPanel", "Claim");
   ClickTogether<UnlockBoosterPanel>({"Claim"});
-  Await("TutorialPanel");
+  AwaitPanel("TutorialPanel");
   EXPECT_THAT(_ledger, ElementsAre("+2 " + Token() + " tut_booster free_to_play"));
   EXPECT_LT(HandDistanceTo(PartOf<GamePanel>(button).Position()), 1);
 
@@ -177,7 +156,7 @@ TEST_P(BoosterJourney, ShortCoinsAndAnUnfinishedAdvertisementLeaveTheOfferOpen) 
   PlayUntilOffer(199);
   _game->Press(OFFER, BUY);
   _game->Press(OFFER, WATCH);
-  Await("TestAd");
+  AwaitPanel("TestAd");
   _game->Press("TestAd", "Close");
   EXPECT_FALSE(PlayGoesOn());
   EXPECT_EQ(AdsWatched(), 0);
@@ -193,14 +172,14 @@ TEST_P(BoosterJourney, AnAdvertisementGivesOneTokenAndCountsTowardsThePlaysLimit
   AdsWatched() = 2;
   _game->Press(OFFER, WATCH);
   ClickTogether<PurchaseBoosterPanel>({WATCH, BUY, "Close"});
-  Await("TestAd");
+  AwaitPanel("TestAd");
   AwaitGone(OFFER);
   EXPECT_THAT(_ledger, ElementsAre("+1 " + Token() + " buy_booster_reward rewarded_ads"));
   EXPECT_EQ(AdsWatched(), 3);
 
   OpenPanel<PurchaseBoosterPanel>(OFFER, &PurchaseBoosterPanel::Setup,
                                   *ParseEnum<BoosterType>(GetParam().name));
-  Await(OFFER);
+  AwaitPanel(OFFER);
   EXPECT_FALSE(Shown<PurchaseBoosterPanel>().adOption->IsActiveSelf());
 }
 
@@ -233,7 +212,7 @@ TEST_F(TeachingJourney, ATargetWithoutAButtonIsGivenOne) {
   Object& target = Shown<GamePanel>().GetObject().AddChild("Target", [](Object& root) { RectOf(root); });
   int calls = 0;
   OpenPanel<TutorialPanel>("TutorialPanel", &TutorialPanel::SetUp, Handle(&target), [&] { ++calls; }, "Here");
-  Await("TutorialPanel");
+  AwaitPanel("TutorialPanel");
 
   _game->Press("TutorialPanel", "Target");
   AwaitGone("TutorialPanel");
@@ -244,7 +223,7 @@ TEST_F(TeachingJourney, ThePinchTutorialLetsPlayGoOnAndLeavesAfterFourSeconds) {
   PlayUntil("PinchZoomTutorialPanel", {.level = 7});
   EXPECT_TRUE(PlayGoesOn());
   EXPECT_EQ(Canvas::Pick(RectOf(PartOf<PinchZoomTutorialPanel>("Pinch")).ScreenCenter()), nullptr);
-  _game->Wait(1400ms);
+  _game->Wait(1300ms);
   EXPECT_FALSE(Shown<PinchZoomTutorialPanel>().IsClosing());
   _game->Wait(600ms);
   EXPECT_FALSE(_game->IsShown("PinchZoomTutorialPanel"));
@@ -267,6 +246,51 @@ TEST_F(TeachingJourney, AnIntroductionShowsItsPictureAndPausesUntilItIsClosed) {
     _game->Press("NewObjectIntroPanel", "Close");
     EXPECT_TRUE(PlayGoesOn());
   }
+}
+
+TEST_F(TeachingJourney, AnIntroductionWaitsForAPopUpThatCameFirst) {
+  for (const auto& [button, popUp] : {std::pair{"Pause", "PausePanel"}, {"HintButton", OFFER}}) {
+    LaunchWith({.level = 15});
+    PressPlay();
+    AwaitUncovered();
+    _game->Press("GamePanel", button);
+    EXPECT_FALSE(PlayGoesOn());
+    ASSERT_THAT(State().panels, UnorderedElementsAre("GamePanel", popUp));
+
+    _game->Press(popUp, "Close");
+    EXPECT_FALSE(PlayGoesOn());
+    _game->Press("NewObjectIntroPanel", "Close");
+    EXPECT_TRUE(PlayGoesOn());
+  }
+}
+
+TEST_F(TeachingJourney, AGiftAndItsTutorialKeepThePauseScreenAway) {
+  LaunchWith({.level = 6, .hadBoosterGifts = false});
+  PressPlay();
+  Shown<GamePanel>().Pause();
+  AwaitPanel("UnlockBoosterPanel");
+  _game->Press("UnlockBoosterPanel", "Claim");
+  Shown<GamePanel>().Pause();
+  AwaitPanel("TutorialPanel");
+  EXPECT_THAT(State().panels, UnorderedElementsAre("GamePanel", "TutorialPanel"));
+
+  _game->Press("TutorialPanel", "HintButton");
+  AwaitGone("TutorialPanel");
+  _game->Press("GamePanel", "Pause");
+  AwaitPanel("PausePanel");
+}
+
+TEST_F(TeachingJourney, TheFirstTutorialLeavesThePauseScreenItsPause) {
+  LaunchWith({.level = 1});
+  _game->Press("GamePanel", "Pause");
+  AwaitPanel("TutorialPanel");
+  EXPECT_LT(Shown<TutorialPanel>().GetObject().SiblingIndex(),
+            Shown<PausePanel>().GetObject().SiblingIndex());
+  Shown<TutorialPanel>().Close();
+  EXPECT_FALSE(PlayGoesOn());
+
+  _game->Press("PausePanel", "Close");
+  EXPECT_TRUE(PlayGoesOn());
 }
 
 TEST_F(TeachingJourney, TheCatalogueFindsABoosterByItsConfiguredLevel) {

@@ -52,7 +52,7 @@ TEST_F(DebugJourney, WhatATesterSetsIsSaved) {
 
   Relaunch();
   EXPECT_EQ(State().level, 9);
-  EXPECT_EQ(State().resources->at("CoinToken"), 35);
+  EXPECT_EQ(Owned("CoinToken"), 35);
   EXPECT_EQ(Settings::GetString("BlockPatternTheme"), "-3");
 }
 

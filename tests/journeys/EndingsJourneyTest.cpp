@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "data/records/ResourceEvents.h"
 #include "engine/core/EnumName.h"
 #include "engine/scene/World.h"
-#include "gameplay/Events.h"
+#include "gameplay/GameController.h"
 #include "journeys/LevelJourney.h"
 #include "services/debug_console/DebugConsoleInitializer.h"
 #include "services/debug_console/DebugPanel.h"
@@ -53,19 +52,9 @@ class EndingJourney : public LevelJourney {
 
   // Until the game screen is the only one, and the board takes taps.
   void AwaitGameAlone() {
-    _game->Until(
-        [this] { return State().panels == std::vector<std::string>{"GamePanel"} && *State().canTap; },
-        "the play");
+    AwaitOnly("GamePanel");
+    AwaitPlay();
     _game->Wait(1s);
-  }
-
-  void AwaitPanel(const std::string& panel) {
-    _game->Until(panel);
-    _game->Wait(500ms);
-  }
-
-  void AwaitHome() {
-    _game->Until([this] { return State().panels == std::vector<std::string>{"HomePanel"}; }, "home");
   }
 
   void Win() {
@@ -110,22 +99,16 @@ class EndingJourney : public LevelJourney {
   }
 
   std::map<std::string, std::string> _config;
-  // What the trackers hear.
-  std::vector<std::string> _events;
 
  private:
+  // The ends of plays go into the ledger too.
   void Listen() {
     EventManager::SubscribeTo<GameFinishEvent>({}, [this](const GameFinishEvent& event) {
       EXPECT_TRUE(event.fireEvent);
       EXPECT_EQ(event.session.levelIndex, LEVEL);
-      _events.push_back(fmt::format("{} {}", event.result ? "won" : "lost", EnumName(event.loseReason)));
+      _ledger.push_back(fmt::format("{} {}", event.result ? "won" : "lost", EnumName(event.loseReason)));
     });
-    EventManager::SubscribeTo<Tracker::ResourceEarnEvent>({}, [this](const auto& event) {
-      _events.push_back(fmt::format("+{} {} {}", event.value, event.source, event.group));
-    });
-    EventManager::SubscribeTo<Tracker::ResourceSpendEvent>({}, [this](const auto& event) {
-      _events.push_back(fmt::format("-{} {}", event.value, event.spendOnItem));
-    });
+    KeepLedger();
   }
 
   int _bumped = 0;
@@ -155,7 +138,7 @@ TEST_F(WinJourney, NextPaysOnceAndStartsTheNextLevelAfterTheInterstitial) {
 
   AwaitGameAlone();
   EXPECT_EQ(State().loaded, LEVEL + 1);
-  EXPECT_THAT(_events, ElementsAre("won None", "+40 complete_level_no_ads free_to_play"));
+  EXPECT_THAT(_ledger, ElementsAre("won None", "+40 CoinToken complete_level_no_ads free_to_play"));
 }
 
 TEST_F(WinJourney, DoublePaysOnlyForAnAdvertisementWatchedToItsEnd) {
@@ -171,7 +154,7 @@ TEST_F(WinJourney, DoublePaysOnlyForAnAdvertisementWatchedToItsEnd) {
   EXPECT_TRUE(WasRequested("inter_win_game"));
   EXPECT_EQ(Coins(), 80);
   EXPECT_EQ(State().loaded, LEVEL + 1);
-  EXPECT_THAT(_events, ElementsAre("won None", "+80 complete_level_reward_ads rewarded_ads"));
+  EXPECT_THAT(_ledger, ElementsAre("won None", "+80 CoinToken complete_level_reward_ads rewarded_ads"));
 }
 
 TEST_F(WinJourney, HomePaysOnceAndAsksForNoInterstitial) {
@@ -179,11 +162,11 @@ TEST_F(WinJourney, HomePaysOnceAndAsksForNoInterstitial) {
   Win();
   _game->Press("LevelCompletePanel", "Home");
   _game->Press("LevelCompletePanel", "NextLevel");
-  AwaitHome();
+  AwaitOnly("HomePanel");
   EXPECT_FALSE(WasRequested("inter_win_game"));
   EXPECT_EQ(Coins(), 40);
   EXPECT_EQ(State().level, LEVEL + 1);
-  EXPECT_THAT(_events, ElementsAre("won None", "+40 complete_level_no_ads free_to_play"));
+  EXPECT_THAT(_ledger, ElementsAre("won None", "+40 CoinToken complete_level_no_ads free_to_play"));
 }
 
 TEST_F(ReviveJourney, CoinsBuyThreeHeartsOnceAndTheClockWaitsWhereItStopped) {
@@ -207,7 +190,7 @@ TEST_F(ReviveJourney, CoinsBuyThreeHeartsOnceAndTheClockWaitsWhereItStopped) {
   EXPECT_NEAR(*State().countdown, before, 1);
   EXPECT_EQ(State().hearts, 3);
   EXPECT_EQ(Coins(), 400);
-  EXPECT_THAT(_events, ElementsAre("-300 revive_coin_live"));
+  EXPECT_THAT(_ledger, ElementsAre("-300 CoinToken revive_coin_live"));
   Win();
 }
 
@@ -228,7 +211,7 @@ TEST_F(ReviveJourney, AnAdvertisementGivesOneHeartUntilThePlaysCapIsReached) {
   EXPECT_TRUE(WasRequested("reward_revive_live"));
   EXPECT_THAT(State().buttons, Not(Contains("RevivePanel/WatchAdsAndContinue")));
   EXPECT_EQ(Coins(), 299);
-  EXPECT_THAT(_events, IsEmpty());
+  EXPECT_THAT(_ledger, IsEmpty());
 }
 
 TEST_F(ReviveJourney, RestartReportsTheLossAndLeavesOnlyAFreshLevel) {
@@ -237,7 +220,7 @@ TEST_F(ReviveJourney, RestartReportsTheLossAndLeavesOnlyAFreshLevel) {
   PressTogether("RevivePanel/Restart", "RevivePanel/PurchaseRevive");
   AwaitGameAlone();
   EXPECT_EQ(State().hearts, 3);
-  EXPECT_THAT(_events, ElementsAre("lost OutOfHeart"));
+  EXPECT_THAT(_ledger, ElementsAre("lost OutOfHeart"));
 }
 
 TEST_F(ReviveJourney, RefusingFailsTheLevelWhichCanBeReplayed) {
@@ -251,7 +234,7 @@ TEST_F(ReviveJourney, RefusingFailsTheLevelWhichCanBeReplayed) {
   AwaitGameAlone();
   EXPECT_EQ(State().hearts, 3);
   EXPECT_EQ(State().level, LEVEL);
-  EXPECT_THAT(_events, ElementsAre("lost OutOfHeart"));
+  EXPECT_THAT(_ledger, ElementsAre("lost OutOfHeart"));
 }
 
 TEST_F(ReviveJourney, APauseRightAfterTheContinueHolds) {
@@ -277,7 +260,7 @@ TEST_F(TimeOutJourney, CoinsBuyANewCountdownThatWaitsForATap) {
   _game->Wait(3s);
   EXPECT_EQ(State().countdown, 45);
   EXPECT_EQ(State().hearts, 2);
-  EXPECT_THAT(_events, ElementsAre("-300 revive_coin_time"));
+  EXPECT_THAT(_ledger, ElementsAre("-300 CoinToken revive_coin_time"));
 
   Bump();
   _game->Wait(1s);
@@ -309,15 +292,15 @@ TEST_F(TimeOutJourney, RetryReportsNothingAndRefusingFailsTheLevel) {
   PressTogether("TimeOutPanel/Retry", "TimeOutPanel/Refuse");
   AwaitGameAlone();
   EXPECT_EQ(State().countdown, 2);
-  EXPECT_THAT(_events, IsEmpty());
+  EXPECT_THAT(_ledger, IsEmpty());
 
   RunOutOfTime();
   _game->Press("TimeOutPanel", "Refuse");
   AwaitPanel("LevelFailedPanel");
   EXPECT_EQ(ShownReason(), "TimeOut");
   _game->Press("LevelFailedPanel", "Home");
-  AwaitHome();
-  EXPECT_THAT(_events, ElementsAre("lost TimeOut"));
+  AwaitOnly("HomePanel");
+  EXPECT_THAT(_ledger, ElementsAre("lost TimeOut"));
 }
 
 TEST_F(TimeOutJourney, LosingTheLastHeartInTheLastSecondAsksForBothInTurn) {
@@ -354,7 +337,18 @@ TEST_F(PauseJourney, TheClockAndTheBoardWaitBehindOnePauseScreen) {
   PressTogether("PausePanel/Close", "PausePanel/Home");
   AwaitGameAlone();
   EXPECT_LT(State().countdown, countdown);
-  EXPECT_THAT(_events, IsEmpty());
+  EXPECT_THAT(_ledger, IsEmpty());
+}
+
+TEST_F(PauseJourney, AGameOverInTheFrameOfThePressWaitsForThePauseToEnd) {
+  Begin(0);
+  _game->Press("GamePanel", "Pause");
+  GameController::Instance().DeclareGameOver(Enum::LoseReasonType::TimeOut);
+  AwaitPanel("PausePanel");
+  EXPECT_THAT(State().panels, ElementsAre("GamePanel", "PausePanel"));
+
+  _game->Press("PausePanel", "Close");
+  AwaitOnly("TimeOutPanel");
 }
 
 TEST_F(PauseJourney, ReplayAndHomeEachReportOneLossAndShowNoFailure) {
@@ -369,8 +363,8 @@ TEST_F(PauseJourney, ReplayAndHomeEachReportOneLossAndShowNoFailure) {
 
   Pause();
   PressTogether("PausePanel/Home", "PausePanel/Replay");
-  AwaitHome();
-  EXPECT_THAT(_events, ElementsAre("lost Replay", "lost Home"));
+  AwaitOnly("HomePanel");
+  EXPECT_THAT(_ledger, ElementsAre("lost Replay", "lost Home"));
 }
 
 TEST_F(PauseJourney, TestersCanBringTheConsoleBack) {

@@ -7,13 +7,13 @@
 #include "platform/device/Application.h"
 #include "platform/device/HeadlessDevice.h"
 #include "shell/flow/CommonAction.h"
-#include "shell/flow/OpenPanel.h"
 #include "shell/home/BottomNavManager.h"
 #include "shell/home/HomePanel.h"
 #include "shell/home/InternetPanel.h"
 #include "shell/home/QuickMessagePanel.h"
 #include "shell/home/SettingPanel.h"
 #include "shell/panels/Key.h"
+#include "shell/panels/OpenPanel.h"
 #include "shell/widgets/ADBannerPlaceHolder.h"
 
 using namespace Game::MainGame;
@@ -27,16 +27,9 @@ namespace {
 
 class HomeJourney : public Journey {
  protected:
-  void Open(const std::string& panel, const std::string& button, const std::string& opened) {
-    _game->Press(panel, button);
-    _game->Until(opened);
-    _game->Wait(500ms);
-  }
-
-  void OpenSettings() { Open("HomePanel", "Setting", "SettingPanel"); }
-
-  void AwaitGone(const std::string& panel) {
-    _game->Until([&] { return !_game->IsShown(panel); }, panel + " to go", 5s);
+  void OpenSettings() {
+    _game->Press("HomePanel", "Setting");
+    AwaitPanel("SettingPanel");
   }
 
   int Count(const std::string& panel) const {
@@ -150,8 +143,7 @@ TEST_F(HomeJourney, ComingHomeTakesTheBannerAway) {
   LaunchWith({.level = 20});
   // A level asks for its banner only once, so one has to be there by the time Play can be pressed.
   ASSERT_TRUE(IsBannerReady());
-  _game->Press("HomePanel", "Play");
-  _game->Until("GamePanel");
+  PressPlay();
   _game->Until(IsBannerUp, "the banner");
   const Image& strip = ADBannerPlaceHolder::Instance()->GetObject().Get<Image>();
   EXPECT_TRUE(strip.IsEnabled());
@@ -177,8 +169,7 @@ TEST_F(HomeJourney, TheWaitForALateBannerEndsWithTheHomeScreen) {
   const Task<> waitForBanner =
       PanelManager::Instance().GetObject().FindInChildren<HomePanel>()->HideBannerAds();
   ASSERT_FALSE(waitForBanner.IsDone());
-  _game->Press("HomePanel", "Play");
-  _game->Until("GamePanel");
+  PressPlay();
   ASSERT_FALSE(IsBannerReady());
   EXPECT_TRUE(waitForBanner.IsDone());
 
@@ -191,7 +182,7 @@ TEST_F(HomeJourney, TheWaitForALateBannerEndsWithTheHomeScreen) {
 TEST_F(HomeJourney, EachMessageClosesOnItsOwnTimerAndTakesNoTouches) {
   LaunchWith({.level = 3});
   for (const std::string text : {"One", "Two"}) {
-    OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp, text);
+    QuickMessagePanel::Open(text);
     _game->Wait(450ms);
   }
   EXPECT_EQ(Count("QuickMessagePanel"), 2);

@@ -1,9 +1,13 @@
 #include "journeys/Journey.h"
 
+#include <fmt/core.h>
+
 #include "data/config/ConfigDictionary.h"
 #include "data/records/FTUEData.h"
 #include "data/records/ProgressData.h"
 #include "data/records/ResourceData.h"
+#include "data/records/ResourceEvents.h"
+#include "engine/core/EnumName.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "playtest/Bot.h"
@@ -12,6 +16,16 @@ using namespace Game;
 using namespace Game::MainGame;
 
 Journey::Journey() : _options{.dataDir = _dataDir.Path(), .launchTime = TEST_LAUNCH_TIME} {}
+
+void Journey::KeepLedger() {
+  EventManager::SubscribeTo<Tracker::ResourceEarnEvent>({}, [this](const auto& earn) {
+    _ledger.push_back(
+        fmt::format("+{} {} {} {}", earn.value, EnumName(earn.resourceType), earn.source, earn.group));
+  });
+  EventManager::SubscribeTo<Tracker::ResourceSpendEvent>({}, [this](const auto& spend) {
+    _ledger.push_back(fmt::format("-{} {} {}", spend.value, EnumName(spend.resourceType), spend.spendOnItem));
+  });
+}
 
 void Journey::Launch() {
   Quit();
@@ -54,6 +68,24 @@ void Journey::Store(const SavedGame& save) {
 
 void Journey::WriteServiceFile(const std::string& name, const std::string& text) const {
   _dataDir.Write("services/" + name, text);
+}
+
+void Journey::PressPlay() {
+  _game->Press("HomePanel", "Play");
+  _game->Until("GamePanel");
+}
+
+void Journey::AwaitPanel(const std::string& panel) {
+  _game->Until(panel);
+  _game->Wait(500ms);
+}
+
+void Journey::AwaitGone(const std::string& panel) {
+  _game->Until([&] { return !_game->IsShown(panel); }, panel + " to go", 5s);
+}
+
+void Journey::AwaitOnly(const std::string& panel) {
+  _game->Until([&] { return State().panels == std::vector{panel}; }, panel + " alone");
 }
 
 void Journey::AwaitUncovered() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "playtest/Driver.h"
 #include "support/LogWatch.h"
@@ -41,10 +42,21 @@ class Journey : public testing::Test, protected LogWatch {
 
   // Runs frames until the transition has gone.
   void AwaitUncovered();
+  // Until that panel is shown and has come to rest.
+  void AwaitPanel(const std::string& panel);
+  void AwaitGone(const std::string& panel);
+  // Until nothing else is on the screen.
+  void AwaitOnly(const std::string& panel);
+  // From the home screen until the game screen is shown.
+  void PressPlay();
   // Taps one free arrow after another until none is left.
   void ClearBoard();
   Playtest::GameState State() const { return _game->State(); }
+  int Owned(const std::string& resource) const { return State().resources->at(resource); }
+  // From now until the game quits, writes every grant and every spend into `_ledger`.
+  void KeepLedger();
 
+  std::vector<std::string> _ledger;
   TempDir _dataDir;
   Playtest::DriverOptions _options;
   std::optional<Playtest::Driver> _game;

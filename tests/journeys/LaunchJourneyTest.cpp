@@ -63,7 +63,7 @@ TEST_F(LaunchJourney, TheBarFillsInThreeStagesAndTheHomeScreenComesInTime) {
   EXPECT_NEAR(Bar(), 1, 0.02f);
   EXPECT_THAT(State().panels, ElementsAre("HomePanel"));
   EXPECT_EQ(State().level, 20);
-  EXPECT_EQ(State().resources->at("CoinToken"), 500);
+  EXPECT_EQ(Owned("CoinToken"), 500);
 }
 
 TEST_F(LaunchJourney, ANewPlayerStaysCoveredUntilLevelOne) {
@@ -158,8 +158,7 @@ TEST_F(LaunchJourney, NoOutageKeepsThePlayerFromPlaying) {
       Launch();
       _game->Until("HomePanel", HOME_LIMIT);
       AwaitUncovered();
-      _game->Press("HomePanel", "Play");
-      _game->Until("GamePanel");
+      PressPlay();
       _game->Wait(21s);
       EXPECT_EQ(State().loaded, 20);
       EXPECT_THAT(TakeFailures(), IsEmpty());

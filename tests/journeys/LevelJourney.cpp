@@ -1,4 +1,4 @@
-#include "LevelJourney.h"
+#include "journeys/LevelJourney.h"
 
 #include <fmt/core.h>
 
@@ -42,8 +42,7 @@ void LevelJourney::TapArrow(int index) {
 
 void LevelJourney::LoseAllHearts() {
   for (int index : {0, 1, 2}) TapArrow(index);
-  _game->Until("RevivePanel");
-  _game->Wait(500ms);
+  AwaitPanel("RevivePanel");
 }
 
 void LevelJourney::PressTogether(const std::string& first, const std::string& second) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Journey.h"
 #include "engine/scene/Object.h"
 #include "gameplay/Events.h"
+#include "journeys/Journey.h"
 
 // Plays a small level of the test's own in place of a shipped one.
 class LevelJourney : public Journey {
@@ -26,7 +26,6 @@ class LevelJourney : public Journey {
   // The first active object of that name, and the first text on or below it.
   static Object& Shown(const std::string& name);
   static std::string TextOf(const std::string& name);
-  int Owned(const std::string& resource) const { return State().resources->at(resource); }
 
   // The events of that type from now on.
   template <class Event>

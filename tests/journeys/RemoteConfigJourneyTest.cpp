@@ -30,8 +30,7 @@ class RemoteConfigJourney : public Journey {
   static int AdCoolDown() { return AdManager::Instance().adConfig->adCoolDown; }
 
   int ArrowsOfTheNextLevel() {
-    _game->Press("HomePanel", "Play");
-    _game->Until("GamePanel");
+    PressPlay();
     return State().arrowsLeft.value();
   }
 };

@@ -2,6 +2,8 @@
 #include "content/ads/AdTemplates.h"
 #include "content/theme/Theme.h"
 
+namespace Game::MainGame {
+
 void BuildAdBreakCanvas(Object& root) {
   root.Add<Canvas>(WAIT_OVERLAY_ORDER);
   root.SetActive(false);
@@ -14,3 +16,5 @@ void BuildAdBreakCanvas(Object& root) {
                           .Size(900, 140)
                           .At(theme::CENTER, {0, -130});
 }
+
+}  // namespace Game::MainGame

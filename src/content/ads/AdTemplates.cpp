@@ -7,8 +7,10 @@
 #include "services/transition/DownloadProgressPanel.h"
 #include "services/transition/WaitingPanel.h"
 
-using namespace Game::Modules::Advertisement;
-using namespace Game::Modules::Transition;
+namespace Game::MainGame {
+
+using namespace Modules::Advertisement;
+using namespace Modules::Transition;
 
 void RegisterAds() {
   Catalogue::AddTemplate(AdBreakPanel::RESOURCE_PATH, BuildAdBreakCanvas);
@@ -17,3 +19,5 @@ void RegisterAds() {
   AddJsonAsset<AdNetworkData>(AdManager::RESOURCE_PATH, "config/AdNetworkConfig.json");
   AddJsonAsset<AdConfig>(AdManager::ADCONFIG_RESOURCE_PATH, "config/AdConfig_Default.json");
 }
+
+}  // namespace Game::MainGame

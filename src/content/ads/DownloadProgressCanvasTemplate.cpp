@@ -2,12 +2,16 @@
 #include "content/theme/Theme.h"
 #include "services/transition/DownloadProgressPanel.h"
 
+namespace Game::MainGame {
+
 void BuildDownloadProgressCanvas(Object& root) {
   root.Add<Canvas>(WAIT_OVERLAY_ORDER);
   root.SetActive(false);
-  auto& panel = root.Add<Game::Modules::Transition::DownloadProgressPanel>();
+  auto& panel = root.Add<Modules::Transition::DownloadProgressPanel>();
   theme::Backdrop(root);
   theme::Label(root, "download.title", theme::HEADING).At(theme::CENTER, {0, 140});
   panel.progressImg = theme::ProgressBar(root).Part<Image>("Fill");
   panel.progressText = theme::Readout(root, theme::COUNTER).At(theme::CENTER, {0, -110});
 }
+
+}  // namespace Game::MainGame

@@ -2,7 +2,9 @@
 #include "content/theme/Theme.h"
 #include "services/transition/WaitingPanel.h"
 
-using Game::Modules::Transition::WaitingPanel;
+namespace Game::MainGame {
+
+using Modules::Transition::WaitingPanel;
 
 void BuildWaitingCanvas(Object& root) {
   root.Add<Canvas>(WAIT_OVERLAY_ORDER);
@@ -16,3 +18,5 @@ void BuildWaitingCanvas(Object& root) {
   close->onClick.Subscribe(panel.WhileAlive(), &WaitingPanel::Hide);
   panel.closeBtn = close;
 }
+
+}  // namespace Game::MainGame

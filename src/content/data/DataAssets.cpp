@@ -8,9 +8,9 @@
 #include "services/sound/SoundData.h"
 #include "services/vibration/Vibrator.h"
 
+namespace Game::MainGame {
 namespace {
 
-using namespace Game;
 using Modules::Notification::NotificationData;
 using Modules::Sound::SoundData;
 using Modules::Vibration::VibrationConfig;
@@ -36,3 +36,5 @@ void RegisterData() {
                             std::string(ConfigHandler::ConfigPath) + "/" + ConfigHandler::Path + ".json");
   RegisterItemIcons();
 }
+
+}  // namespace Game::MainGame

@@ -7,9 +7,10 @@
 #include "shell/hud/RulerBoosterButton.h"
 #include "shell/rewards/ResourceView.h"
 
+namespace Game::MainGame {
+
 using namespace theme;
-using namespace Game::MainGame;
-using Game::Enum::ResourceType;
+using Enum::ResourceType;
 
 namespace {
 
@@ -78,3 +79,5 @@ void BuildRulerBoosterButton(Object& root) {
                  SwitchedLook(look, "On", "game.ruler_on", Color::Rgb(GREEN.base))};
   ruler._objectStateHandler = states;
 }
+
+}  // namespace Game::MainGame

@@ -10,8 +10,9 @@
 #include "shell/hud/ZoomBar.h"
 #include "shell/tutorials/ObjectIntroDataSO.h"
 
+namespace Game::MainGame {
+
 using namespace theme;
-using namespace Game::MainGame;
 
 namespace {
 
@@ -113,3 +114,5 @@ void BuildGamePanel(Object& root) {
   AddArrowCount(controls);
   AddBoosters(controls);
 }
+
+}  // namespace Game::MainGame

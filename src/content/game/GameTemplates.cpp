@@ -2,7 +2,11 @@
 
 #include "engine/assets/Catalogue.h"
 
+namespace Game::MainGame {
+
 void RegisterGame() {
   Catalogue::AddTemplate("GamePanel", BuildGamePanel);
   Catalogue::AddTemplate("LevelNamePanel", BuildLevelNamePanel);
 }
+
+}  // namespace Game::MainGame

@@ -2,6 +2,8 @@
 
 class Object;
 
+namespace Game::MainGame {
+
 void BuildGamePanel(Object& root);
 void BuildLevelNamePanel(Object& root);
 // Templates of their own, because the booster tutorial shows a copy of the button.
@@ -9,3 +11,5 @@ void BuildHintButton(Object& root);
 void BuildRulerBoosterButton(Object& root);
 
 void RegisterGame();
+
+}  // namespace Game::MainGame

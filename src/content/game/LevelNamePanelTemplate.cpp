@@ -3,8 +3,9 @@
 #include "engine/ui/RectMask.h"
 #include "shell/flow/LevelNamePanel.h"
 
+namespace Game::MainGame {
+
 using namespace theme;
-using Game::MainGame::LevelNamePanel;
 
 void BuildLevelNamePanel(Object& root) {
   constexpr float HEIGHT = 200;
@@ -18,3 +19,5 @@ void BuildLevelNamePanel(Object& root) {
   panel._text =
       Readout(ribbon, Outlined(88, Color::WHITE, Color::Rgb(PURPLE.outline))).Stretch({56, 0, 56, 20});
 }
+
+}  // namespace Game::MainGame

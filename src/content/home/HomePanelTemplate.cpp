@@ -7,8 +7,7 @@
 #include "shell/home/HomePanel.h"
 #include "shell/hud/CurrentLevelView.h"
 
-using namespace Game::MainGame;
-
+namespace Game::MainGame {
 namespace {
 
 constexpr float TOP_ROW = -150;
@@ -94,3 +93,5 @@ void BuildHomePanel(Object& root) {
       .Size(136)
       .At(theme::TOP_RIGHT, {-118, TOP_ROW});
 }
+
+}  // namespace Game::MainGame

@@ -2,6 +2,8 @@
 
 class Object;
 
+namespace Game::MainGame {
+
 void BuildHomePanel(Object& root);
 void BuildSettingPanel(Object& root);
 void BuildQuickMessagePanel(Object& root);
@@ -11,3 +13,5 @@ void BuildInternetPanel(Object& root);
 void AddAudioSwitches(Object& card);
 
 void RegisterHome();
+
+}  // namespace Game::MainGame

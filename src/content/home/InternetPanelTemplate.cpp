@@ -2,7 +2,7 @@
 #include "content/theme/Theme.h"
 #include "shell/home/InternetPanel.h"
 
-using Game::MainGame::InternetPanel;
+namespace Game::MainGame {
 
 void BuildInternetPanel(Object& root) {
   auto& panel = theme::AddPanel<InternetPanel>(root);
@@ -12,3 +12,5 @@ void BuildInternetPanel(Object& root) {
   theme::TextButton(card, {"CheckForInternet", panel, &InternetPanel::CheckForInternet}, "internet.retry");
   panel._closeButtons.push_back(theme::CloseButton(card, {"Close", panel, &InternetPanel::Close}));
 }
+
+}  // namespace Game::MainGame

@@ -3,9 +3,10 @@
 #include "foundation/audio/AudioToggleButton.h"
 #include "shell/home/SettingPanel.h"
 
+namespace Game::MainGame {
+
 using DUZ::Audio::AudioToggleButton;
 using DUZ::Audio::ToggleName;
-using Game::MainGame::SettingPanel;
 
 namespace {
 
@@ -35,3 +36,5 @@ void BuildSettingPanel(Object& root) {
   panel.version = theme::Readout(card, theme::NOTE).Named("Version");
   theme::CloseButton(card, {"Close", panel, &SettingPanel::Close});
 }
+
+}  // namespace Game::MainGame

@@ -4,6 +4,7 @@
 #include "foundation/startup/ServiceManager.h"
 #include "platform/device/Application.h"
 
+namespace Game::MainGame {
 namespace {
 
 void BuildLoadingScreen(Object& root) {
@@ -26,3 +27,5 @@ void BuildLoadingScene(Object& root) {
   root.AddChild("ServiceManager").Add<DUZ::Services::ServiceManager>();
   root.AddChild("LoadingScreen", BuildLoadingScreen);
 }
+
+}  // namespace Game::MainGame

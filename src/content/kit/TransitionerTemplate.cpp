@@ -3,8 +3,10 @@
 #include "content/theme/Theme.h"
 #include "foundation/transition/SimpleTransitioner.h"
 
+namespace Game::MainGame {
+
 void BuildKitTransitioner(Object& root) {
-  root.Add<Canvas>(Game::MainGame::TRANSITION_ORDER);
+  root.Add<Canvas>(TRANSITION_ORDER);
   auto& group = root.Add<CanvasGroup>();
   group.SetAlpha(0);
   group.SetBlocksRaycasts(false);
@@ -12,3 +14,5 @@ void BuildKitTransitioner(Object& root) {
   root.Add<DUZ::Transitioner::SimpleTransitioner>()._canvasGroup = group;
   theme::Backdrop(root);
 }
+
+}  // namespace Game::MainGame

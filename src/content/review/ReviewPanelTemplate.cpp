@@ -7,9 +7,8 @@
 #include "shell/widgets/ImageStateHandler.h"
 #include "shell/widgets/ObjectStateHandler.h"
 
+namespace Game::MainGame {
 namespace {
-
-using namespace Game::MainGame;
 
 constexpr int STAR_COUNT = 5;
 constexpr float STAR_ROOM = theme::CONTENT_WIDTH / STAR_COUNT;
@@ -19,7 +18,7 @@ constexpr Color UNLIT = Color::Rgb(0xdccba4);
 RateStar& AddStar(Object& row, int number) {
   const auto box = theme::Box(row, {}).Size(STAR_ROOM, 170);
   auto& star = box.Add<RateStar>();
-  theme::MakeButton(box, {"Star" + std::to_string(number), star, &RateStar::Select});
+  theme::MakeButton(box, {"Select" + std::to_string(number), star, &RateStar::Select});
   auto& look = box.Add<ImageStateHandler>();
   look._image = theme::Picture(box, "star").Size(STAR_SIZE);
   look.sprites = {theme::Art("star_plain"), theme::Art("star")};
@@ -44,12 +43,12 @@ Object& AddRateLook(Object& button, const theme::Hue& hue) {
 }
 
 // Grey until a star is chosen.
-Game::UI::Core::UIButton& AddRateButton(Object& card, ReviewPanel& panel) {
+UI::Core::UIButton& AddRateButton(Object& card, ReviewPanel& panel) {
   const auto button = theme::BareButton(card, {"Rate", panel, &ReviewPanel::Rate});
   button.Size(theme::CONTENT_WIDTH, theme::BUTTON_HEIGHT);
   auto& looks = button.Add<ObjectStateHandler>();
   looks.objs = {AddRateLook(button, theme::GREY), AddRateLook(button, theme::GREEN)};
-  return button.GetObject().Get<Game::UI::Core::UIButton>();
+  return button.GetObject().Get<UI::Core::UIButton>();
 }
 
 }  // namespace
@@ -70,3 +69,5 @@ void BuildReviewPanel(Object& root) {
 }
 
 void RegisterReview() { Catalogue::AddTemplate(Key::REVIEW_PANEL, BuildReviewPanel); }
+
+}  // namespace Game::MainGame

@@ -2,6 +2,10 @@
 
 class Object;
 
+namespace Game::MainGame {
+
 void BuildReviewPanel(Object& root);
 
 void RegisterReview();
+
+}  // namespace Game::MainGame

@@ -4,13 +4,13 @@
 #include "engine/ui/Canvas.h"
 #include "shell/effects/Confetti.h"
 
+namespace Game::MainGame {
 namespace {
 
 // Above the panels, whose scrims would dim it, and below the transition.
 constexpr int CONFETTI_ORDER = 300;
 
 // Thrown up from around a pop-up's ribbon. Every piece has faded by the end of the duration.
-// ends.
 ParticleSettings ConfettiSettings(bool playOnEnable) {
   using namespace theme;
   return {.duration = 3500ms,
@@ -44,7 +44,9 @@ theme::Widget<RectTransform> AddConfetti(Object& parent) { return theme::Place(A
 
 void BuildConfetti(Object& root) {
   root.Add<Canvas>(CONFETTI_ORDER);
-  auto& confetti = root.Add<Game::MainGame::Confetti>();
+  auto& confetti = root.Add<Confetti>();
   confetti._ps = AddEmitter(root, false);
   confetti._sfx = {{"confetti"}};
 }
+
+}  // namespace Game::MainGame

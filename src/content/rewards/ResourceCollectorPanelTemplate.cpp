@@ -2,10 +2,10 @@
 #include "content/theme/Theme.h"
 #include "shell/rewards/ResourceCollectorPanel.h"
 
+namespace Game::MainGame {
 namespace {
 
-using namespace Game::MainGame;
-using Game::Enum::ResourceType;
+using Enum::ResourceType;
 
 ResourceCollectData FlyingIcon(Object& parent, ResourceType type, const char* art) {
   Object& icon = parent.AddChild(art, [art](Object& root) {
@@ -26,3 +26,5 @@ void BuildResourceCollectorPanel(Object& root) {
   panel.coinParent = originals;
   panel.content = theme::Box(root, "Content").Stretch();
 }
+
+}  // namespace Game::MainGame

@@ -4,11 +4,11 @@
 #include "services/text/TextWidgets.h"
 #include "shell/rewards/RewardPanel.h"
 
+namespace Game::MainGame {
 namespace {
 
-using namespace Game::MainGame;
 using namespace theme;
-using Game::Modules::Text::MeshUIText;
+using Modules::Text::MeshUIText;
 
 // The reward's own words, on a tag at the slot's top edge.
 void AddTag(RewardSlot& slot) {
@@ -35,8 +35,8 @@ void BuildPlus(Object& root) { Picture(Place(root).Size(36).Hidden(), "plus").Si
 
 RewardPoolHandler& AddRewardList(Object& card) {
   Object& list = Column(card, 10).Named("Rewards");
-  list.Add<Game::Modules::Pool::PoolHandler>()._templates = {list.AddChild("Slot", BuildSlot),
-                                                             list.AddChild("Plus", BuildPlus)};
+  list.Add<Modules::Pool::PoolHandler>()._templates = {list.AddChild("Slot", BuildSlot),
+                                                       list.AddChild("Plus", BuildPlus)};
   auto& rewards = list.Add<RewardPoolHandler>();
   rewards.usePlus = true;
   return rewards;
@@ -51,3 +51,5 @@ void BuildRewardPanel(Object& root) {
   panel._rewardPool = AddRewardList(card);
   TextButton(card, {"Close", panel, &RewardPanel::Close}, "reward.close");
 }
+
+}  // namespace Game::MainGame

@@ -4,8 +4,12 @@
 #include "shell/effects/Confetti.h"
 #include "shell/panels/Key.h"
 
+namespace Game::MainGame {
+
 void RegisterRewards() {
-  Catalogue::AddTemplate(Game::MainGame::Confetti::ADDRESS, BuildConfetti);
+  Catalogue::AddTemplate(Confetti::ADDRESS, BuildConfetti);
   Catalogue::AddTemplate("ResourceCollectorPanel", BuildResourceCollectorPanel);
-  Catalogue::AddTemplate(Game::MainGame::Key::REWARD_PANEL, BuildRewardPanel);
+  Catalogue::AddTemplate(Key::REWARD_PANEL, BuildRewardPanel);
 }
+
+}  // namespace Game::MainGame

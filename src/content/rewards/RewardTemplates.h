@@ -4,6 +4,8 @@
 
 class Image;
 
+namespace Game::MainGame {
+
 // The player's coins, kept up to date: a pill of 260 x 88 whose coin, the part "Icon", juts out on its left.
 theme::Widget<Image> AddCoinCounter(Object& parent);
 // A silent burst of confetti over a full-screen parent, each time that is shown.
@@ -14,3 +16,5 @@ void BuildResourceCollectorPanel(Object& root);
 void BuildRewardPanel(Object& root);
 
 void RegisterRewards();
+
+}  // namespace Game::MainGame

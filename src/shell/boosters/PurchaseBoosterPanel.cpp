@@ -2,19 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "ads_analytics/advertisement/AdManager.h"
-#include "engine/core/EnumName.h"
 #include "gameplay/GameController.h"
-#include "services/progress/ProgressManager.h"
-#include "shell/rewards/PurchaseHandler.h"
+#include "shell/flow/GamePause.h"
 #include "shell/rewards/RewardHandler.h"
 
 namespace Game::MainGame {
 
 using Enum::ResourceType;
-using Gameplay::GamePauseEvent;
-using Modules::Advertisement::AdManager;
-using Modules::Advertisement::PlacementType;
 
 void PurchaseBoosterPanel::Setup(Enum::BoosterType boosterType) {
   _boosterType = boosterType;
@@ -36,12 +30,7 @@ void PurchaseBoosterPanel::SetUp(const BoosterData& entry) {
 }
 
 void PurchaseBoosterPanel::SetupAdOption() {
-  const int* watched = AdsWatched();
-  if (!watched) return;
-  const auto& rules = AdManager::Instance().adConfig;
-  const auto& progress = Modules::Progress::ProgressManager::Instance();
-  adOption->SetActive(rules && rules->CanShowAdReward(EnumName(_boosterType), progress.GetCurrentLevel(),
-                                                      *watched, progress.GetCurrentPresetType()));
+  if (const int* watched = AdsWatched()) adOption->SetActive(MayOfferAd(_boosterType, *watched));
 }
 
 void PurchaseBoosterPanel::SetPriceText(const std::string& text) {
@@ -50,30 +39,27 @@ void PurchaseBoosterPanel::SetPriceText(const std::string& text) {
 
 void PurchaseBoosterPanel::Show() {
   Panel::Show();
-  EventManager::Raise(GamePauseEvent{.isPause = true});
+  GamePause::Begin();
 }
 
 void PurchaseBoosterPanel::Close() {
   if (IsClosing()) return;
   Panel::Close();
   _cg->SetInteractable(false);
-  EventManager::Raise(GamePauseEvent{.isPause = false});
+  GamePause::Lift();
 }
 
 void PurchaseBoosterPanel::OnPurchaseButtonClicked() {
-  if (!PurchaseHandler::IsValid(ResourceType::CoinToken, _price) || !TakeChoice()) return;
   const char* spentOn = IsRuler() ? SpentResourceKey::BUY_BOOSTER_RULER : SpentResourceKey::BUY_BOOSTER_HINT;
-  PurchaseHandler::Purchase(ResourceType::CoinToken, _price, spentOn);
+  if (!PayWithCoins(_price, spentOn)) return;
   RewardHandler::GrantReward(Utility::EarnSourceKey::BOOSTER_COIN, Utility::EarnGroupKey::FREE, _resourceType,
                              AMOUNT_COIN);
   Close();
 }
 
 Task<> PurchaseBoosterPanel::OnAdsButtonClicked() {
-  if (!TakeChoice()) co_return;
-  const std::string placement = IsRuler() ? "popup_ruler_booster" : "popup_hint_booster";
-  const bool earned = co_await AdManager::Instance().ShowAd(PlacementType::RewardedAd, placement, placement);
-  if (!earned) co_return GiveChoiceBack();
+  const char* placement = IsRuler() ? "popup_ruler_booster" : "popup_hint_booster";
+  if (!co_await PayWithAd(placement)) co_return;
   RewardHandler::GrantReward(Utility::EarnSourceKey::BOOSTER_REWARD, Utility::EarnGroupKey::REWARD,
                              _resourceType, AMOUNT_REWARD);
   if (int* watched = AdsWatched()) ++*watched;

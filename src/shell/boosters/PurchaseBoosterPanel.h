@@ -8,12 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/boosters/BoosterDataSO.h"
-#include "shell/panels/Panel.h"
+#include "shell/rewards/OfferPanel.h"
 
 namespace Game::MainGame {
 
 // Offers a booster's tokens for coins or for an advertisement. The level is paused while it is up.
-class PurchaseBoosterPanel : public Panel {
+class PurchaseBoosterPanel : public OfferPanel {
  public:
   static constexpr int AMOUNT_REWARD = 1;
   static constexpr int AMOUNT_COIN = 3;

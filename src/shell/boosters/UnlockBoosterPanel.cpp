@@ -6,6 +6,7 @@
 
 #include "engine/core/EnumName.h"
 #include "gameplay/Events.h"
+#include "shell/flow/GamePause.h"
 #include "shell/rewards/RewardHandler.h"
 
 namespace Game::MainGame {
@@ -38,7 +39,7 @@ void UnlockBoosterPanel::SetDescription(BoosterType boosterType) {
 
 void UnlockBoosterPanel::Show() {
   Panel::Show();
-  EventManager::Raise(Gameplay::GamePauseEvent{.isPause = true});
+  GamePause::Begin();
 }
 
 void UnlockBoosterPanel::Claim() {

@@ -38,7 +38,6 @@
 #include "services/vibration/Vibrator.h"
 #include "shell/bootstrap/RemoteValues.h"
 #include "shell/debug/CustomDebugOption.h"
-#include "shell/flow/OpenPanel.h"
 #include "shell/home/QuickMessagePanel.h"
 #include "shell/progress/GameProgressTracker.h"
 #include "shell/review/ReviewPopUpTracker.h"
@@ -91,8 +90,7 @@ void ReportRevenue(const Modules::AdTracker::ImpressionData& data) {
 void OnAdFailed(PlacementType type) {
   if (type != PlacementType::RewardedAd) return;
   Log::Info("AD FAILED REWARDED");
-  OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp,
-                               Platform::Localize("launch.ad_failed"));
+  QuickMessagePanel::Open(Platform::Localize("launch.ad_failed"));
 }
 
 void WireReview(const CancellationToken& token) {

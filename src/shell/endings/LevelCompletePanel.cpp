@@ -47,12 +47,8 @@ void LevelCompletePanel::NextLevel() {
 }
 
 Task<> LevelCompletePanel::OnDoubleRewardButtonClicked() {
-  if (!TakeChoice()) co_return;
-  if (co_await AdManager::Instance().ShowAd(PlacementType::RewardedAd, DOUBLE_PLACEMENT, DOUBLE_PLACEMENT)) {
-    GrantReward(2 * REWARD, nextButton, EarnSourceKey::NEXT_REWARD, EarnGroupKey::REWARD).Forget();
-  } else {
-    GiveChoiceBack();
-  }
+  if (!co_await PayWithAd(DOUBLE_PLACEMENT)) co_return;
+  GrantReward(2 * REWARD, nextButton, EarnSourceKey::NEXT_REWARD, EarnGroupKey::REWARD).Forget();
 }
 
 Task<> LevelCompletePanel::Home() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/panels/Panel.h"
+#include "shell/rewards/OfferPanel.h"
 
 class IdleAnimation;
 class Text;
@@ -11,7 +11,7 @@ class Text;
 namespace Game::MainGame {
 
 // Reports a win and pays its coins. The saved level has advanced already, so every way out leads on.
-class LevelCompletePanel : public Panel {
+class LevelCompletePanel : public OfferPanel {
  public:
   void Show() override;
 

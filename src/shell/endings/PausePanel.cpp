@@ -3,24 +3,22 @@
 #include <memory>
 
 #include "data/config/ConfigValue.h"
-#include "gameplay/Events.h"
 #include "services/debug_console/DebugConsoleInitializer.h"
 #include "shell/debug/CustomDebugOption.h"
 #include "shell/flow/CommonAction.h"
+#include "shell/flow/GamePause.h"
 
 namespace Game::MainGame {
-
-using Gameplay::GamePauseEvent;
 
 void PausePanel::PostInit() {
   Panel::PostInit();
   _debugButton->SetActive(ConfigValue{"DebugMode", ""}.GetBool());
-  EventManager::Raise(GamePauseEvent{.isPause = true});
+  GamePause::Begin();
 }
 
 void PausePanel::Close() {
   if (IsClosing()) return;
-  EventManager::Raise(GamePauseEvent{.isPause = false});
+  GamePause::Lift();
   Panel::Close();
 }
 

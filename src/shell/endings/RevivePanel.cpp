@@ -13,11 +13,12 @@ using Enum::LoseReasonType;
 void RevivePanel::Show() {
   Panel::Show();
   Logger::Log(this, "ReviveLive");
-  OfferAdIfAllowed(Enum::BoosterType::ReviveLive, GameController::Instance().reviveHeartAdWatched);
+  const int adsWatched = GameController::Instance().reviveHeartAdWatched;
+  _adOptionObject->SetActive(MayOfferAd(Enum::BoosterType::ReviveLive, adsWatched));
 }
 
 void RevivePanel::PurchaseRevive() {
-  if (PayWithCoins(SpentResourceKey::REVIVE_COIN_LIVE)) Revive(HEARTS_FOR_COINS);
+  if (PayWithCoins(PRICE, SpentResourceKey::REVIVE_COIN_LIVE)) Revive(HEARTS_FOR_COINS);
 }
 
 Task<> RevivePanel::WatchAdsAndContinue() {

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <string>
-
-#include "data/enums/BoosterType.h"
 #include "data/enums/LoseReasonType.h"
-#include "shell/panels/Panel.h"
+#include "shell/rewards/OfferPanel.h"
 
 namespace Game::MainGame {
 
-// What the two screens of a game over share: going on costs coins or an advertisement.
-class SecondChancePanel : public Panel {
+// What the two screens of a game over share: the price of going on, and the ways back into the level and out.
+class SecondChancePanel : public OfferPanel {
  public:
   static constexpr int PRICE = 300;
 
@@ -17,13 +14,6 @@ class SecondChancePanel : public Panel {
   Handle<Object> _adOptionObject;
 
  protected:
-  // `adsWatched` counts this offer's advertisements in this play.
-  void OfferAdIfAllowed(Enum::BoosterType offer, int adsWatched);
-
-  // Each takes the panel's choice, unless the player does not pay after all.
-  [[nodiscard]] bool PayWithCoins(const std::string& spentOn);
-  Task<bool> PayWithAd(std::string placement);
-
   // Goes on with the level, with that many seconds on the countdown.
   void ContinueWith(int seconds);
   void GiveUp(Enum::LoseReasonType reason);

@@ -10,11 +10,12 @@ using Gameplay::GameController;
 
 void TimeOutPanel::Show() {
   Panel::Show();
-  OfferAdIfAllowed(Enum::BoosterType::ReviveTime, GameController::Instance().reviveTimeAdWatched);
+  const int adsWatched = GameController::Instance().reviveTimeAdWatched;
+  _adOptionObject->SetActive(MayOfferAd(Enum::BoosterType::ReviveTime, adsWatched));
 }
 
 void TimeOutPanel::PurchaseRevive() {
-  if (PayWithCoins(SpentResourceKey::REVIVE_COIN_TIME)) AddSecond(SECONDS_FOR_COINS);
+  if (PayWithCoins(PRICE, SpentResourceKey::REVIVE_COIN_TIME)) AddSecond(SECONDS_FOR_COINS);
 }
 
 Task<> TimeOutPanel::WatchAdsToRevive() {

@@ -5,8 +5,8 @@
 #include "platform/localization/Localization.h"
 #include "services/transition/Transitioner.h"
 #include "services/utilities/ScriptMotions.h"
-#include "shell/flow/OpenPanel.h"
 #include "shell/home/QuickMessagePanel.h"
+#include "shell/panels/OpenPanel.h"
 
 namespace Game::MainGame::CommonAction {
 namespace {
@@ -61,8 +61,7 @@ Task<> ReturnHomeWithApology() {
   co_await Transitioner::Instance().Release();
   // The message is brief, and would be over before the screen is uncovered.
   co_await Until([] { return !Transitioner::Instance().IsCovering(); });
-  OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp,
-                               Platform::Localize("game.load_failed"));
+  QuickMessagePanel::Open(Platform::Localize("game.load_failed"));
 }
 
 // Gives null for a level that cannot be loaded, and the player is then on the way home.

@@ -10,9 +10,10 @@
 #include "shell/boosters/PurchaseBoosterPanel.h"
 #include "shell/boosters/UnlockBoosterPanel.h"
 #include "shell/flow/CommonAction.h"
+#include "shell/flow/GamePause.h"
 #include "shell/flow/LevelNamePanel.h"
-#include "shell/flow/OpenPanel.h"
 #include "shell/hud/CountDownTimer.h"
+#include "shell/panels/OpenPanel.h"
 #include "shell/tutorials/NewObjectIntroPanel.h"
 #include "shell/tutorials/ObjectIntroDataSO.h"
 #include "shell/widgets/ADBannerPlaceHolder.h"
@@ -34,13 +35,6 @@ constexpr int RULER_GIFT_LEVEL = 12;
 // In the order of the catalogue's entries.
 constexpr int INTRO_LEVELS[] = {15, 31};
 
-void GiveOnce(BoosterType booster, bool& wasGiven) {
-  if (wasGiven) return;
-  OpenPanel<UnlockBoosterPanel>("UnlockBoosterPanel", &UnlockBoosterPanel::SetUp, booster);
-  wasGiven = true;
-  PlayerSave::Save<FTUEData>();
-}
-
 }  // namespace
 
 void GamePanel::Open(int limitTime, bool showLevelName) {
@@ -55,6 +49,9 @@ void GamePanel::PostInit() {
   EventManager::SubscribeTo<LevelFailedEvent>(token, this, &GamePanel::OnLevelFailed);
   // A level start closes the shown panels only, and this one may still be waiting for the level's name.
   EventManager::SubscribeTo<LevelLoadedEvent>(token, this, &GamePanel::Close);
+  EventManager::SubscribeTo<GamePauseEvent>(token, [this](const GamePauseEvent& event) {
+    if (!event.isPause) GiveChoiceBack();
+  });
   AdManager::Instance().ShowAd(PlacementType::Banner).Forget();
   if (auto* placeholder = ADBannerPlaceHolder::Instance()) placeholder->OnUpdated(true);
 }
@@ -99,6 +96,13 @@ void GamePanel::ShowTutBooster(int level) {
   if (level == HINT_GIFT_LEVEL) GiveOnce(BoosterType::Hint, gifts.hintBoosterTut);
 }
 
+void GamePanel::GiveOnce(BoosterType booster, bool& wasGiven) {
+  if (wasGiven || !Interrupt()) return;
+  OpenPanel<UnlockBoosterPanel>("UnlockBoosterPanel", &UnlockBoosterPanel::SetUp, booster);
+  wasGiven = true;
+  PlayerSave::Save<FTUEData>();
+}
+
 void GamePanel::ShowZoomPinchTut(int level) {
   if (level == PINCH_TUTORIAL_LEVEL) OpenPanel("PinchZoomTutorialPanel");
 }
@@ -107,6 +111,7 @@ Task<> GamePanel::ShowNewObjectIntro(int level) {
   co_await Delay(500ms, _open.Token());
   for (std::size_t entry = 0; entry < std::size(INTRO_LEVELS); ++entry) {
     if (level != INTRO_LEVELS[entry]) continue;
+    co_await Until([this] { return Interrupt(); }, _open.Token());
     OpenPanel<NewObjectIntroPanel>("NewObjectIntroPanel", &NewObjectIntroPanel::Setup,
                                    _objectIntroDataSO->list.at(entry));
   }
@@ -117,23 +122,20 @@ void GamePanel::OnGameOver() {
   Close();
 }
 
-Task<> GamePanel::Pause() {
-  if (!TakeChoice()) co_return;
-  const auto pause = co_await PanelManager::CreateAsync<Panel>("PausePanel");
-  pause->Show();
-  co_await KeepChoiceWhileOpen(pause);
+bool GamePanel::Interrupt() {
+  if (!TakeChoice()) return false;
+  // Already now: the pop-up comes a frame later, and the level must not end in between.
+  GamePause::Begin();
+  return true;
 }
 
-Task<> GamePanel::OfferBooster(BoosterType booster) {
-  if (!TakeChoice()) co_return;
-  const auto offer = co_await PanelManager::CreateAsync<PurchaseBoosterPanel>("PurchaseBoosterPanel");
-  offer->Setup(booster);
-  co_await KeepChoiceWhileOpen(offer);
+void GamePanel::Pause() {
+  if (Interrupt()) OpenPanel("PausePanel");
 }
 
-Task<> GamePanel::KeepChoiceWhileOpen(Handle<Panel> popUp) {
-  co_await popUp->WaitForClose();
-  GiveChoiceBack();
+void GamePanel::OfferBooster(BoosterType booster) {
+  if (!Interrupt()) return;
+  OpenPanel<PurchaseBoosterPanel>("PurchaseBoosterPanel", &PurchaseBoosterPanel::Setup, booster);
 }
 
 void GamePanel::Replay() {

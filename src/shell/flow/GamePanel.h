@@ -23,11 +23,11 @@ class GamePanel : public Panel {
   void PostInit() override;
   void Close() override;
 
-  Task<> Pause();
+  void Pause();
   void Replay();
   void Home();
   // For a booster button that has no token.
-  Task<> OfferBooster(Enum::BoosterType booster);
+  void OfferBooster(Enum::BoosterType booster);
 
   // Filled by the template.
   Handle<CountDownTimer> _countDownTimer;
@@ -40,7 +40,10 @@ class GamePanel : public Panel {
   void ShowTutBooster(int level);
   void ShowZoomPinchTut(int level);
   Task<> ShowNewObjectIntro(int level);
-  Task<> KeepChoiceWhileOpen(Handle<Panel> popUp);
+  void GiveOnce(Enum::BoosterType booster, bool& wasGiven);
+  // Makes way for a pop-up that pauses the level. There is one at a time: it has the panel's choice until the
+  // pause is lifted.
+  [[nodiscard]] bool Interrupt();
 
   void OnClearBoard() { Close(); }
   void OnLevelFailed() { Close(); }

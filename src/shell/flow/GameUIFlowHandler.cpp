@@ -3,7 +3,7 @@
 #include "shell/endings/LevelFailedPanel.h"
 #include "shell/flow/CommonAction.h"
 #include "shell/flow/GamePanel.h"
-#include "shell/flow/OpenPanel.h"
+#include "shell/panels/OpenPanel.h"
 #include "shell/tutorials/TutorialPanel.h"
 
 namespace Game::MainGame {

@@ -1,6 +1,7 @@
 #include "shell/home/QuickMessagePanel.h"
 
 #include "engine/core/Timers.h"
+#include "shell/panels/OpenPanel.h"
 
 namespace Game::MainGame {
 namespace {
@@ -8,6 +9,10 @@ namespace {
 constexpr Seconds READING_TIME = 1s;
 
 }  // namespace
+
+void QuickMessagePanel::Open(std::string message) {
+  OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp, std::move(message));
+}
 
 void QuickMessagePanel::SetUp(const std::string& message) {
   _text->SetText(message);

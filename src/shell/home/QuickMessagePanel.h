@@ -10,6 +10,9 @@ namespace Game::MainGame {
 // A short message that takes no touches and closes by itself.
 class QuickMessagePanel : public Panel {
  public:
+  // Creates one and sets it up.
+  static void Open(std::string message);
+
   void SetUp(const std::string& message);
   void Close() override;
 

@@ -5,8 +5,8 @@
 #include "data/records/ResourceData.h"
 #include "shell/flow/CommonAction.h"
 #include "shell/flow/GamePanel.h"
-#include "shell/flow/OpenPanel.h"
 #include "shell/home/QuickMessagePanel.h"
+#include "shell/panels/OpenPanel.h"
 #include "shell/rewards/PurchaseHandler.h"
 #include "shell/tutorials/TutorialPanel.h"
 
@@ -19,8 +19,7 @@ void BoosterButton::Start() {
 
 void BoosterButton::OnClick() {
   if (IsUnlocked()) return OnClickSuccess();
-  OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp,
-                               fmt::format("Unlock at Level {0}", _levelUnlock));
+  QuickMessagePanel::Open(fmt::format("Unlock at Level {0}", _levelUnlock));
 }
 
 bool BoosterButton::IsUnlocked() const { return CommonAction::GetCurrentLevel() >= _levelUnlock; }
@@ -40,7 +39,7 @@ void BoosterButton::Spend(Enum::ResourceType token) {
 }
 
 void BoosterButton::Offer(Enum::BoosterType booster) {
-  if (auto* screen = PanelManager::Instance().GetPanel<GamePanel>()) screen->OfferBooster(booster).Forget();
+  if (auto* screen = PanelManager::Instance().GetPanel<GamePanel>()) screen->OfferBooster(booster);
 }
 
 }  // namespace Game::MainGame

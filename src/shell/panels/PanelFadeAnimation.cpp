@@ -23,10 +23,10 @@ void PanelFadeAnimation::Hide() {
 }
 
 Task<> PanelFadeAnimation::Open() {
-  if (_isOpenning || !GetObject().IsActiveInScene()) co_return;
+  if (isOpenning || !GetObject().IsActiveInScene()) co_return;
   // Already now: a second call during the hidden frame would take the hiding place for the real one.
-  _isOpenning = true;
-  const CancellationToken opening = _openC.Renew();
+  isOpenning = true;
+  const CancellationToken opening = openC.Renew();
   const Vec2 place = GetObject().LocalPosition();
   GetObject().SetLocalPosition(OUT_OF_SIGHT);
   co_await NextFrame(WhileAlive());
@@ -45,19 +45,19 @@ Task<> PanelFadeAnimation::RunOpening(CancellationToken token) {
     co_await NextFrame(token);
   }
   GetObject().SetLocalScale(1);
-  _isOpenning = false;
+  isOpenning = false;
 }
 
 void PanelFadeAnimation::Close(std::function<void()> onClosed) {
-  if (!GetObject().IsActiveSelf() || _isClosing) return;
-  _isClosing = true;
+  if (!GetObject().IsActiveSelf() || isClosing) return;
+  isClosing = true;
   Init();
-  _openC.Cancel();
-  _isOpenning = false;
+  openC.Cancel();
+  isOpenning = false;
   if (GetObject().IsActiveInScene()) return RunClosing(std::move(onClosed), WhileEnabled()).Forget();
   GetObject().SetActive(false);
   if (onClosed) onClosed();
-  _isClosing = false;
+  isClosing = false;
 }
 
 Task<> PanelFadeAnimation::RunClosing(std::function<void()> onClosed, CancellationToken token) {
@@ -69,7 +69,7 @@ Task<> PanelFadeAnimation::RunClosing(std::function<void()> onClosed, Cancellati
     co_await NextFrame(token);
   }
   if (onClosed) onClosed();
-  _isClosing = false;
+  isClosing = false;
 }
 
 void PanelFadeAnimation::Clear() {
@@ -79,23 +79,23 @@ void PanelFadeAnimation::Clear() {
 }
 
 void PanelFadeAnimation::OnDisable() {
-  _openC.Cancel();
-  _isOpenning = false;
-  _isClosing = false;
+  openC.Cancel();
+  isOpenning = false;
+  isClosing = false;
   Clear();
 }
 
 void PanelFadeAnimation::Init() {
   if (std::exchange(_captured, true)) return;
   for (Graphic* graphic : GetObject().FindAllInChildren<Graphic>(Object::Search::All)) {
-    _graphics.emplace_back(graphic);
-    _alphas.push_back(graphic->Alpha());
+    graphics.emplace_back(graphic);
+    alphas.push_back(graphic->Alpha());
   }
 }
 
 void PanelFadeAnimation::SetOpacity(float share) {
-  for (std::size_t i = 0; i < _graphics.size(); ++i) {
-    if (_graphics[i]) _graphics[i]->SetAlpha(share * _alphas[i]);
+  for (std::size_t i = 0; i < graphics.size(); ++i) {
+    if (graphics[i]) graphics[i]->SetAlpha(share * alphas[i]);
   }
 }
 

@@ -21,8 +21,8 @@ class PanelFadeAnimation : public Component {
   // Back to full size and the alphas it began with.
   void Clear();
 
-  bool IsOpenning() const { return _isOpenning; }
-  bool IsClosing() const { return _isClosing; }
+  bool IsOpenning() const { return isOpenning; }
+  bool IsClosing() const { return isClosing; }
 
   // Filled by the template.
   bool useScale = true;
@@ -36,12 +36,12 @@ class PanelFadeAnimation : public Component {
   Task<> RunOpening(CancellationToken token);
   Task<> RunClosing(std::function<void()> onClosed, CancellationToken token);
 
-  std::vector<Handle<Graphic>> _graphics;
-  std::vector<float> _alphas;
-  CancellationSource _openC;
+  std::vector<Handle<Graphic>> graphics;
+  std::vector<float> alphas;
+  CancellationSource openC;
   bool _captured = false;
-  bool _isOpenning = false;
-  bool _isClosing = false;
+  bool isOpenning = false;
+  bool isClosing = false;
 };
 
 }  // namespace Game::MainGame

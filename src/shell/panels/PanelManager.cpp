@@ -10,8 +10,8 @@ namespace {
 
 struct Shared {
   Handle<PanelManager> instance;
-  Signal<Panel&> panelShown;
-  Signal<Panel&> panelHidden;
+  PanelManager::OnPanelShown panelShown;
+  PanelManager::OnPanelHidden panelHidden;
 };
 
 // Returns whether it was new.
@@ -24,8 +24,8 @@ bool AddOnce(std::vector<Handle<Panel>>& panels, Handle<Panel> panel) {
 }  // namespace
 
 PanelManager& PanelManager::Instance() { return *PerRun<Shared>().instance; }
-Signal<Panel&>& PanelManager::OnPanelShownEvent() { return PerRun<Shared>().panelShown; }
-Signal<Panel&>& PanelManager::OnPanelHiddenEvent() { return PerRun<Shared>().panelHidden; }
+PanelManager::OnPanelShown& PanelManager::OnPanelShownEvent() { return PerRun<Shared>().panelShown; }
+PanelManager::OnPanelHidden& PanelManager::OnPanelHiddenEvent() { return PerRun<Shared>().panelHidden; }
 
 void PanelManager::Init() {
   PerRun<Shared>().instance = this;

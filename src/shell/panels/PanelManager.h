@@ -12,10 +12,13 @@ namespace Game::MainGame {
 // Creates the scene's panels below itself, and knows which of them are shown.
 class PanelManager : public Component {
  public:
+  using OnPanelShown = Signal<Panel&>;
+  using OnPanelHidden = Signal<Panel&>;
+
   // The manager that woke last. Throws when it has gone.
   static PanelManager& Instance();
-  static Signal<Panel&>& OnPanelShownEvent();
-  static Signal<Panel&>& OnPanelHiddenEvent();
+  static OnPanelShown& OnPanelShownEvent();
+  static OnPanelHidden& OnPanelHiddenEvent();
 
   // Makes a new panel, on a later frame, from the template at that address. The caller shows it. A queued
   // panel first waits `order` frames, and then until those queued before it have closed.

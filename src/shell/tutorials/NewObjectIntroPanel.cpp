@@ -1,14 +1,12 @@
 #include "shell/tutorials/NewObjectIntroPanel.h"
 
-#include "gameplay/Events.h"
+#include "shell/flow/GamePause.h"
 
 namespace Game::MainGame {
 
-using Gameplay::GamePauseEvent;
-
 void NewObjectIntroPanel::PostInit() {
   Panel::PostInit();
-  EventManager::Raise(GamePauseEvent{.isPause = true});
+  GamePause::Begin();
 }
 
 void NewObjectIntroPanel::Setup(const ObjectIntro& intro) {
@@ -21,7 +19,7 @@ void NewObjectIntroPanel::Setup(const ObjectIntro& intro) {
 void NewObjectIntroPanel::Close() {
   if (IsClosing()) return;
   Panel::Close();
-  EventManager::Raise(GamePauseEvent{.isPause = false});
+  GamePause::Lift();
 }
 
 }  // namespace Game::MainGame

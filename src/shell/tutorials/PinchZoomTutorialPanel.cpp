@@ -1,17 +1,12 @@
 #include "shell/tutorials/PinchZoomTutorialPanel.h"
 
-#include "engine/core/Wait.h"
+#include "engine/core/Timers.h"
 
 namespace Game::MainGame {
 
 void PinchZoomTutorialPanel::Show() {
   Panel::Show();
-  CloseLater().Forget();
-}
-
-Task<> PinchZoomTutorialPanel::CloseLater() {
-  co_await Delay(4s, WhileAlive());
-  Close();
+  CallAfter(4s, WhileAlive(), [this] { Close(); });
 }
 
 }  // namespace Game::MainGame

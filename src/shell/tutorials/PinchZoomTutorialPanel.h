@@ -8,9 +8,6 @@ namespace Game::MainGame {
 class PinchZoomTutorialPanel : public Panel {
  public:
   void Show() override;
-
- private:
-  Task<> CloseLater();
 };
 
 }  // namespace Game::MainGame

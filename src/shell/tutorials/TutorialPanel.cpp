@@ -7,6 +7,9 @@
 #include "gameplay/GameController.h"
 #include "gameplay/board/Utility.h"
 #include "gameplay/pieces/Arrow.h"
+#include "shell/endings/PausePanel.h"
+#include "shell/flow/GamePause.h"
+#include "shell/panels/PanelManager.h"
 #include "shell/widgets/ButtonAnimHandler.h"
 
 namespace Game::MainGame {
@@ -79,10 +82,8 @@ void TutorialPanel::FollowArrow() {
 
 void TutorialPanel::Show() {
   Panel::Show();
-  EventManager::SubscribeTo(WhileEnabled(), this, &TutorialPanel::OnArrowGoAway);
+  EventManager::SubscribeTo<ArrowGoAwayEvent>(WhileEnabled(), this, &TutorialPanel::OnArrowGoAway);
 }
-
-void TutorialPanel::OnArrowGoAway(const ArrowGoAwayEvent&) { Close(); }
 
 void TutorialPanel::Close() {
   if (IsClosing()) return;
@@ -90,7 +91,8 @@ void TutorialPanel::Close() {
   Panel::Close();
   _tutHand->SetActive(false);
   if (_input) _input->GetObject().SetActive(true);
-  EventManager::Raise(GamePauseEvent{.isPause = false});
+  // An arrow on its way into a black hole may leave behind the pause screen, whose pause must hold.
+  if (!PanelManager::Instance().GetPanel<PausePanel>()) GamePause::Lift();
   EventManager::Raise(
       TutCompleteEvent{.session = GameController::Instance().currentLevelSession.value_or(LevelSession{})});
 }

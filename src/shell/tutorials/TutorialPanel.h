@@ -37,7 +37,7 @@ class TutorialPanel : public Panel {
   void PickFreeArrow();
   void HoldGesturesOff();
   void FollowArrow();
-  void OnArrowGoAway(const Gameplay::ArrowGoAwayEvent& event);
+  void OnArrowGoAway() { Close(); }
 
   Handle<Gameplay::GestureHandler> _input;
   Handle<Gameplay::Arrow> _freeArrow;

@@ -18,13 +18,14 @@ void CenteredGridLayoutGroup::Arrange() {
     const int row = i / columns;
     const int inRow = std::min(columns, ChildCount() - row * columns);
     const Vec2 margin = (Room() - SizeOf(inRow, RowsFor(columns))) / 2.0f;
-    PlaceChild(*Children()[i], corner + margin + (_cellSize + _spacing) * Vec2(i % columns, row), _cellSize);
+    PlaceChild(*Children()[i], corner + margin + (m_CellSize + m_Spacing) * Vec2(i % columns, row),
+               m_CellSize);
   }
 }
 
 Vec2 CenteredGridLayoutGroup::SizeOf(int columns, int rows) const {
   const Vec2 cells(columns, rows);
-  return _cellSize * cells + _spacing * (cells - 1.0f);
+  return m_CellSize * cells + m_Spacing * (cells - 1.0f);
 }
 
 Vec2 CenteredGridLayoutGroup::Room() const {
@@ -32,18 +33,18 @@ Vec2 CenteredGridLayoutGroup::Room() const {
 }
 
 int CenteredGridLayoutGroup::WidestFit() const {
-  int columns = _minColumns;
-  while (columns < _maxColumns && SizeOf(columns + 1, 1).x <= Room().x) ++columns;
+  int columns = m_MinColumns;
+  while (columns < m_MaxColumns && SizeOf(columns + 1, 1).x <= Room().x) ++columns;
   return columns;
 }
 
 int CenteredGridLayoutGroup::ColumnCount() const {
-  if (!_autoCalculateColumns) return std::max(_minColumns, _maxColumns);
+  if (!m_AutoCalculateColumns) return std::max(m_MinColumns, m_MaxColumns);
   const auto errorOf = [this](int columns) {
     return std::abs(static_cast<float>(RowsFor(columns)) / static_cast<float>(columns) - 1);
   };
-  int squarest = _minColumns;
-  for (int columns = _minColumns + 1, widest = WidestFit(); columns <= widest; ++columns) {
+  int squarest = m_MinColumns;
+  for (int columns = m_MinColumns + 1, widest = WidestFit(); columns <= widest; ++columns) {
     if (errorOf(columns) < errorOf(squarest)) squarest = columns;
   }
   return squarest;

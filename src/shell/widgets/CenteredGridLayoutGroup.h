@@ -7,17 +7,17 @@ namespace Game::MainGame {
 // A grid that is as square as its width allows, with every row centred, the short last one too.
 class CenteredGridLayoutGroup : public LayoutGroup {
  public:
-  Vec2 CellSize() const { return _cellSize; }
-  void SetCellSize(Vec2 size) { SetProperty(_cellSize, size); }
-  Vec2 Spacing() const { return _spacing; }
-  void SetSpacing(Vec2 spacing) { SetProperty(_spacing, spacing); }
+  Vec2 CellSize() const { return m_CellSize; }
+  void SetCellSize(Vec2 size) { SetProperty(m_CellSize, size); }
+  Vec2 Spacing() const { return m_Spacing; }
+  void SetSpacing(Vec2 spacing) { SetProperty(m_Spacing, spacing); }
   // Switched off, the grid has the larger of the two column limits.
-  bool AutoCalculateColumns() const { return _autoCalculateColumns; }
-  void SetAutoCalculateColumns(bool on) { SetProperty(_autoCalculateColumns, on); }
-  int MinColumns() const { return _minColumns; }
-  void SetMinColumns(int columns) { SetProperty(_minColumns, std::max(columns, 1)); }
-  int MaxColumns() const { return _maxColumns; }
-  void SetMaxColumns(int columns) { SetProperty(_maxColumns, std::max(columns, 1)); }
+  bool AutoCalculateColumns() const { return m_AutoCalculateColumns; }
+  void SetAutoCalculateColumns(bool on) { SetProperty(m_AutoCalculateColumns, on); }
+  int MinColumns() const { return m_MinColumns; }
+  void SetMinColumns(int columns) { SetProperty(m_MinColumns, std::max(columns, 1)); }
+  int MaxColumns() const { return m_MaxColumns; }
+  void SetMaxColumns(int columns) { SetProperty(m_MaxColumns, std::max(columns, 1)); }
 
   Vec2 PreferredSize() const override;
 
@@ -32,11 +32,11 @@ class CenteredGridLayoutGroup : public LayoutGroup {
   int WidestFit() const;
   int ColumnCount() const;
 
-  Vec2 _cellSize{100};
-  Vec2 _spacing{0};
-  bool _autoCalculateColumns = true;
-  int _minColumns = 1;
-  int _maxColumns = 10;
+  Vec2 m_CellSize{100};
+  Vec2 m_Spacing{0};
+  bool m_AutoCalculateColumns = true;
+  int m_MinColumns = 1;
+  int m_MaxColumns = 10;
 };
 
 }  // namespace Game::MainGame

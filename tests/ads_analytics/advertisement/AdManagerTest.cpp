@@ -90,7 +90,7 @@ TEST_F(AdManagerTest, AnAdBreakThatIsMissingOrClosedEarlyDoesNotLeaveItBusy) {
   Catalogue::Remove(AdBreakPanel::RESOURCE_PATH);
   EXPECT_FALSE(Await(_ads.ShowAd(Interstitial)));
 
-  RegisterAds();
+  Game::MainGame::RegisterAds();
   RunFor(2s);
   const Task<bool> show = _ads.ShowAd(Interstitial);
   RunFor(500ms);

@@ -41,7 +41,7 @@ class AdsTest : public EngineTest {
     _frameTime = 50ms;
     Log::SetEnabled(true);
     Platform::InstallDesktopServices();
-    RegisterAds();
+    Game::MainGame::RegisterAds();
     auto player = std::make_unique<Player>();
     _player = player.get();
     Progress::ProgressManager::Instance().Init(std::move(player));

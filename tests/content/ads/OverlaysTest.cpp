@@ -16,8 +16,8 @@ using namespace Game::Modules::Transition;
 class OverlaysTest : public EngineTest {
  protected:
   OverlaysTest() {
-    RegisterData();
-    RegisterAds();
+    Game::MainGame::RegisterData();
+    Game::MainGame::RegisterAds();
   }
 };
 

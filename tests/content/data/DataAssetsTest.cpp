@@ -15,7 +15,7 @@ namespace {
 
 class DataAssetsTest : public EngineTest {
  protected:
-  DataAssetsTest() { RegisterData(); }
+  DataAssetsTest() { Game::MainGame::RegisterData(); }
 };
 
 TEST_F(DataAssetsTest, EveryIconAndSoundThatTheDataNamesIsShipped) {

@@ -12,7 +12,7 @@ namespace {
 
 class KitTransitionerTest : public EngineTest {
  protected:
-  KitTransitionerTest() { RegisterKit(); }
+  KitTransitionerTest() { Game::MainGame::RegisterKit(); }
 
   static float Alpha() { return Scenes::Find<CanvasGroup>()->Alpha(); }
   static bool TakesTouches() { return Canvas::Pick(Vec2(Screen::Size()) / 2.0f) != nullptr; }

@@ -35,7 +35,7 @@ struct ThrowingService : Service {
 class LoadingFlowTest : public EngineTest {
  protected:
   LoadingFlowTest() {
-    RegisterKit();
+    Game::MainGame::RegisterKit();
     Catalogue::AddScene("MainScene", [](Object&) {});
   }
 

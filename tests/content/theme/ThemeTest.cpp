@@ -28,7 +28,7 @@ void BuildShop(Object& root) {
 class ThemeTest : public EngineTest {
  protected:
   ThemeTest() {
-    RegisterData();
+    Game::MainGame::RegisterData();
     _canvas.Add<Canvas>();
     RunFrames();
   }

@@ -1,5 +1,5 @@
-#include "LevelJourney.h"
 #include "data/records/ProgressData.h"
+#include "journeys/LevelJourney.h"
 #include "shell/flow/CommonAction.h"
 
 namespace {
@@ -11,12 +11,12 @@ using Game::Enum::LoseReasonType;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-class LevelFlow : public LevelJourney {
+class LevelFlowJourney : public LevelJourney {
  protected:
   static int PlayCount() { return PlayerSave::Get<ProgressData>().playCount; }
 };
 
-TEST_F(LevelFlow, AWinIsSavedBeforeItsScreenIsLeft) {
+TEST_F(LevelFlowJourney, AWinIsSavedBeforeItsScreenIsLeft) {
   StartLevel({.level = 2});
   EXPECT_THAT(State().panels, ElementsAre("GamePanel"));
   EXPECT_EQ(TextOf("CurrentLevelView"), "Level 2");
@@ -25,15 +25,14 @@ TEST_F(LevelFlow, AWinIsSavedBeforeItsScreenIsLeft) {
   for (int index : {3, 2, 1}) TapArrow(index);
   EXPECT_EQ(TextOf("ArrowCountView"), "3/4");
   TapArrow(0);
-  _game->Until("LevelCompletePanel");
-  _game->Wait(500ms);
+  AwaitPanel("LevelCompletePanel");
   EXPECT_THAT(State().panels, ElementsAre("LevelCompletePanel"));
 
   Relaunch();
   EXPECT_EQ(State().level, 3);
 }
 
-TEST_F(LevelFlow, LosingTheHeartsOffersAReviveThatKeepsTheClock) {
+TEST_F(LevelFlowJourney, LosingTheHeartsOffersAReviveThatKeepsTheClock) {
   StartLevel({.level = 4, .coins = 300});
   TapArrow(0);
   _game->Wait(3s);
@@ -48,7 +47,7 @@ TEST_F(LevelFlow, LosingTheHeartsOffersAReviveThatKeepsTheClock) {
   EXPECT_EQ(State().countdown, seconds);
 }
 
-TEST_F(LevelFlow, TheThirdBumpLeadsToTheReviveScreenAndARefusalToTheLoss) {
+TEST_F(LevelFlowJourney, TheThirdBumpLeadsToTheReviveScreenAndARefusalToTheLoss) {
   StartLevel({.level = 4});
   LoseAllHearts();
   EXPECT_THAT(State().panels, ElementsAre("RevivePanel"));
@@ -59,7 +58,7 @@ TEST_F(LevelFlow, TheThirdBumpLeadsToTheReviveScreenAndARefusalToTheLoss) {
   EXPECT_EQ(State().level, 4);
 }
 
-TEST_F(LevelFlow, TimeRunningOutLocksTheScreenAndOffersMoreAfterTheFlash) {
+TEST_F(LevelFlowJourney, TimeRunningOutLocksTheScreenAndOffersMoreAfterTheFlash) {
   StartLevel({.level = 4}, LaneLevel(3));
   TapArrow(3);
   _game->Until([&] { return State().countdown == 0; }, "the time to run out");
@@ -74,7 +73,7 @@ TEST_F(LevelFlow, TimeRunningOutLocksTheScreenAndOffersMoreAfterTheFlash) {
   EXPECT_THAT(State().panels, ElementsAre("TimeOutPanel"));
 }
 
-TEST_F(LevelFlow, AClearedBoardStopsTheClock) {
+TEST_F(LevelFlowJourney, AClearedBoardStopsTheClock) {
   StartLevel({.level = 2}, LaneLevel(3));
   for (int index : {3, 2, 1}) TapArrow(index);
   _game->Until([&] { return State().countdown == 1; }, "the last second");
@@ -84,7 +83,7 @@ TEST_F(LevelFlow, AClearedBoardStopsTheClock) {
   EXPECT_THAT(State().panels, ElementsAre("LevelCompletePanel"));
 }
 
-TEST_F(LevelFlow, ReplayAndHomeReportThePlayAsLostAndOpenNoFailureScreen) {
+TEST_F(LevelFlowJourney, ReplayAndHomeReportThePlayAsLostAndOpenNoFailureScreen) {
   StartLevel({.level = 4});
   const auto& finishes = Record<GameFinishEvent>();
   TapArrow(3);
@@ -106,7 +105,7 @@ TEST_F(LevelFlow, ReplayAndHomeReportThePlayAsLostAndOpenNoFailureScreen) {
   }
 }
 
-TEST_F(LevelFlow, TwoPressesTogetherMakeOneChoice) {
+TEST_F(LevelFlowJourney, TwoPressesTogetherMakeOneChoice) {
   StartLevel({.level = 20});
   const auto& finishes = Record<GameFinishEvent>();
   PressTogether("GamePanel/Pause", "GamePanel/HintButton");
@@ -121,7 +120,7 @@ TEST_F(LevelFlow, TwoPressesTogetherMakeOneChoice) {
   EXPECT_EQ(finishes.size(), 1);
 }
 
-TEST_F(LevelFlow, ANavigationIsIgnoredWithItsEventsWhileAnotherIsUnderWay) {
+TEST_F(LevelFlowJourney, ANavigationIsIgnoredWithItsEventsWhileAnotherIsUnderWay) {
   StartLevel({.level = 4});
   const auto& loads = Record<LevelLoadedEvent>();
   const auto& finishes = Record<GameFinishEvent>();
@@ -139,7 +138,7 @@ TEST_F(LevelFlow, ANavigationIsIgnoredWithItsEventsWhileAnotherIsUnderWay) {
   EXPECT_TRUE(finishes.empty());
 }
 
-TEST_F(LevelFlow, HomeOnTheFirstLevelStartsItAgain) {
+TEST_F(LevelFlowJourney, HomeOnTheFirstLevelStartsItAgain) {
   LaunchWith({.level = 1});
   AwaitPlay();
   _game->Press("GamePanel", "Home");
@@ -148,7 +147,7 @@ TEST_F(LevelFlow, HomeOnTheFirstLevelStartsItAgain) {
   EXPECT_EQ(PlayCount(), 2);
 }
 
-TEST_F(LevelFlow, ALevelThatCannotBeLoadedLeadsHomeWithAMessage) {
+TEST_F(LevelFlowJourney, ALevelThatCannotBeLoadedLeadsHomeWithAMessage) {
   LaunchWith({.level = 4});
   ReplaceLevel(4, "{ not a level");
   _game->Press("HomePanel", "Play");
@@ -163,7 +162,7 @@ TEST_F(LevelFlow, ALevelThatCannotBeLoadedLeadsHomeWithAMessage) {
   EXPECT_EQ(State().arrowsLeft, 4);
 }
 
-TEST_F(LevelFlow, AFirstLevelThatCannotBeLoadedIsTriedOnce) {
+TEST_F(LevelFlowJourney, AFirstLevelThatCannotBeLoadedIsTriedOnce) {
   Launch();
   ReplaceLevel(1, "{}");
   _game->Until("QuickMessagePanel");
@@ -172,7 +171,7 @@ TEST_F(LevelFlow, AFirstLevelThatCannotBeLoadedIsTriedOnce) {
   EXPECT_EQ(PlayCount(), 1);
 }
 
-TEST_F(LevelFlow, TheLevelsNameComesBeforeTheGameScreenAndNotAfterAContinue) {
+TEST_F(LevelFlowJourney, TheLevelsNameComesBeforeTheGameScreenAndNotAfterAContinue) {
   LaunchWith({.level = 4, .coins = 300, .config = {{"show_level_name", "true"}}});
   ReplaceLevel(4, LaneLevel());
   _game->Press("HomePanel", "Play");
@@ -189,7 +188,7 @@ TEST_F(LevelFlow, TheLevelsNameComesBeforeTheGameScreenAndNotAfterAContinue) {
   EXPECT_THAT(State().panels, ElementsAre("GamePanel"));
 }
 
-TEST_F(LevelFlow, EachLessonOpensOnItsLevel) {
+TEST_F(LevelFlowJourney, EachLessonOpensOnItsLevel) {
   const std::pair<int, const char*> lessons[] = {{6, "UnlockBoosterPanel"},
                                                  {7, "PinchZoomTutorialPanel"},
                                                  {12, "UnlockBoosterPanel"},

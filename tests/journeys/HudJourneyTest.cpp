@@ -1,8 +1,8 @@
-#include "LevelJourney.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
+#include "journeys/LevelJourney.h"
 #include "shell/hud/HeartView.h"
 
 namespace {
@@ -13,7 +13,7 @@ using testing::IsEmpty;
 using testing::Optional;
 using testing::UnorderedElementsAre;
 
-class Hud : public LevelJourney {
+class HudJourney : public LevelJourney {
  protected:
   void Press(const std::string& button) {
     _game->Press("GamePanel", button);
@@ -27,7 +27,7 @@ class Hud : public LevelJourney {
   }
 };
 
-TEST_F(Hud, TheClockWaitsForTheFirstTapAndStandsStillInAPause) {
+TEST_F(HudJourney, TheClockWaitsForTheFirstTapAndStandsStillInAPause) {
   StartLevel({.level = 4});
   _game->Wait(3s);
   EXPECT_EQ(TextOf("CountDownTimer"), "02:05");
@@ -49,7 +49,7 @@ TEST_F(Hud, TheClockWaitsForTheFirstTapAndStandsStillInAPause) {
   EXPECT_TRUE(_game->IsShown("PausePanel"));
 }
 
-TEST_F(Hud, HeartsFadeAsTheyAreLostAndComeBackAsManyAsAReviveGives) {
+TEST_F(HudJourney, HeartsFadeAsTheyAreLostAndComeBackAsManyAsAReviveGives) {
   StartLevel({.level = 4});
   TapArrow(0);
   EXPECT_GT(Shown("RedBorder").Get<Image>().Alpha(), 0);
@@ -63,7 +63,7 @@ TEST_F(Hud, HeartsFadeAsTheyAreLostAndComeBackAsManyAsAReviveGives) {
   EXPECT_THAT(HeartAlphas(), ElementsAre(1, 0, 0));
 }
 
-TEST_F(Hud, TheFirstLevelsHaveLockedBoostersAndNoZoom) {
+TEST_F(HudJourney, TheFirstLevelsHaveLockedBoostersAndNoZoom) {
   StartLevel({.level = 5, .hints = 1, .rulers = 1});
   EXPECT_THAT(State().buttons, testing::Not(testing::Contains("GamePanel/In")));
   for (const auto& [button, message] : {std::pair{"HintButton", "Unlock at Level 6"},
@@ -76,7 +76,7 @@ TEST_F(Hud, TheFirstLevelsHaveLockedBoostersAndNoZoom) {
   EXPECT_EQ(Owned("HintToken") + Owned("RulerToken"), 2);
 }
 
-TEST_F(Hud, AHintCostsOneTokenForEachArrowItShows) {
+TEST_F(HudJourney, AHintCostsOneTokenForEachArrowItShows) {
   StartLevel({.level = 20, .hints = 2});
   Press("HintButton");
   Press("HintButton");
@@ -92,7 +92,7 @@ TEST_F(Hud, AHintCostsOneTokenForEachArrowItShows) {
   EXPECT_THAT(State().panels, UnorderedElementsAre("GamePanel", "PurchaseBoosterPanel"));
 }
 
-TEST_F(Hud, AHintThatFindsNoArrowIsFree) {
+TEST_F(HudJourney, AHintThatFindsNoArrowIsFree) {
   StartLevel({.level = 20, .hints = 1}, R"({"size":{"x":6,"y":6},"arrows":[
       {"nodes":[{"x":0,"y":3},{"x":1,"y":3}]}, {"nodes":[{"x":4,"y":3},{"x":3,"y":3}]}]})");
   Press("HintButton");
@@ -100,7 +100,7 @@ TEST_F(Hud, AHintThatFindsNoArrowIsFree) {
   EXPECT_EQ(State().camera, Vec2(0));
 }
 
-TEST_F(Hud, OneTokenBuysTheRulerAndAHintSwitchesItOff) {
+TEST_F(HudJourney, OneTokenBuysTheRulerAndAHintSwitchesItOff) {
   StartLevel({.level = 20, .hints = 1, .rulers = 2});
   Press("RulerBoosterButton");
   EXPECT_THAT(State().tracers, Optional(ElementsAre(0, 1, 2, 3)));
@@ -114,7 +114,7 @@ TEST_F(Hud, OneTokenBuysTheRulerAndAHintSwitchesItOff) {
   EXPECT_EQ(Owned("RulerToken"), 1);
 }
 
-TEST_F(Hud, AContinueTakesTheRulerAndItsLinesAway) {
+TEST_F(HudJourney, AContinueTakesTheRulerAndItsLinesAway) {
   StartLevel({.level = 20, .coins = 300, .hints = 1, .rulers = 1});
   Press("RulerBoosterButton");
   LoseAllHearts();
@@ -128,7 +128,7 @@ TEST_F(Hud, AContinueTakesTheRulerAndItsLinesAway) {
   EXPECT_TRUE(_game->IsShown("PurchaseBoosterPanel"));
 }
 
-TEST_F(Hud, TheZoomBarSetsTheCameraAndFollowsIt) {
+TEST_F(HudJourney, TheZoomBarSetsTheCameraAndFollowsIt) {
   StartLevel({.level = 20});
   EXPECT_EQ(TextOf("Percent"), "0%");
   Press("In");
@@ -141,14 +141,14 @@ TEST_F(Hud, TheZoomBarSetsTheCameraAndFollowsIt) {
   EXPECT_FLOAT_EQ(State().orthoSize.value(), 7.4f);
 }
 
-TEST_F(Hud, ABoardTooNarrowToZoomShowsNoZoom) {
+TEST_F(HudJourney, ABoardTooNarrowToZoomShowsNoZoom) {
   StartLevel({.level = 20}, R"({"size":{"x":4,"y":4},"arrows":[{"nodes":[{"x":0,"y":0},{"x":1,"y":0}]}]})");
   EXPECT_EQ(TextOf("Percent"), "0%");
   Press("In");
   EXPECT_EQ(TextOf("Percent"), "0%");
 }
 
-TEST_F(Hud, TheTallestBoardStartsClearOfTheWidgetsOnAShortScreen) {
+TEST_F(HudJourney, TheTallestBoardStartsClearOfTheWidgetsOnAShortScreen) {
   _options.size = {540, 960};
   LaunchWith({.level = 145});
   _game->Press("HomePanel", "Play");

@@ -22,13 +22,13 @@ Task<> CreateAndCall(std::string address, Method method, Args... args) {
 
 // Creates a panel and then calls one of its methods, which may be a task. Nobody waits for either:
 //
-//   OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp, text);
+//   OpenPanel<LevelFailedPanel>("LevelFailedPanel", &LevelFailedPanel::Setup, reason);
 template <std::derived_from<Panel> T, class Method, class... Args>
 void OpenPanel(std::string address, Method method, Args... args) {
   detail::CreateAndCall<T>(std::move(address), method, std::move(args)...).Forget();
 }
 
-// The same for a panel that needs only to be shown.
+// The same for a panel that needs only to be shown. Whoever needs the panel itself awaits CreateAsync.
 inline void OpenPanel(std::string address) { OpenPanel<Panel>(std::move(address), &Panel::Show); }
 
 }  // namespace Game::MainGame
