@@ -10,6 +10,7 @@
 #include "engine/core/EnumName.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
+#include "foundation/patterns/EventManager.h"
 #include "playtest/Bot.h"
 
 using namespace Game;

@@ -2,7 +2,7 @@
 #include "data/records/ResourceData.h"
 #include "gameplay/Events.h"
 #include "playtest/Monkey.h"
-#include "shell/flow/OpenPanel.h"
+#include "shell/panels/OpenPanel.h"
 #include "shell/rewards/RewardHandler.h"
 
 namespace {
