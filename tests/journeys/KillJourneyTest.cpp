@@ -19,6 +19,8 @@ using Enum::ResourceType;
 
 constexpr const char* OFFER = "PurchaseBoosterPanel";
 constexpr const char* WIN = "LevelCompletePanel";
+// Past every gift and introduction.
+constexpr int FIRST_LEVEL = 100;
 // How many changes a run may announce before its kill: those of two levels.
 constexpr int MOST_CHANGES = 10;
 
@@ -147,7 +149,7 @@ class KillJourney : public Journey {
 };
 
 TEST_F(KillJourney, NoFinishedLevelIsLostAndNoPurchaseIsHalfMade) {
-  Holdings held{.level = 20, .coins = 1'000'000};
+  Holdings held{.level = FIRST_LEVEL, .coins = 1'000'000};
   std::map<std::string, int> outcomes;
   for (int kill = 1; kill <= KillCount() && !HasFailure(); ++kill) {
     // With no tokens, each run begins by buying some. Past level 4, the first four come round again.
@@ -164,7 +166,7 @@ TEST_F(KillJourney, NoFinishedLevelIsLostAndNoPurchaseIsHalfMade) {
                                            : "as a change was stored"];
   }
   for (const auto& [moment, count] : outcomes) fmt::print("{} kills {}\n", count, moment);
-  fmt::print("{} levels won\n", held.level - 20);
+  fmt::print("{} levels won\n", held.level - FIRST_LEVEL);
 }
 
 TEST_F(KillJourney, AKillWhileTheStoreIsFirstMadeLeavesOneThatOpens) {

@@ -86,6 +86,8 @@ Task<> Reveal(Level level) {
 }
 
 Task<> PlayCurrentLevel(Handle<Panel> panel) {
+  // A record that has lost its level would shut the player out for good.
+  if (GetCurrentLevel() < 1) SetLevel(1);
   PlayerSave::Get<ProgressData>().CheckPlayCount();
   co_await Transitioner::Instance().Trigger(false);
   if (panel) panel->Close();
