@@ -24,8 +24,11 @@ bool Store(const std::string& input) {
     return false;
   }
   for (const auto& [key, value] : object->items()) {
-    value.is_number_integer() ? Settings::SetInt(key, value)
-                              : Settings::SetString(key, Platform::PlainText(value));
+    if (value.is_number_integer()) {
+      Settings::SetInt(key, value);
+    } else {
+      Settings::SetString(key, Platform::PlainText(value));
+    }
   }
   return true;
 }

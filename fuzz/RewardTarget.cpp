@@ -4,8 +4,8 @@
 
 #include "data/records/ResourceData.h"
 #include "fuzz/Target.h"
-#include "shell/flow/OpenPanel.h"
 #include "shell/panels/Key.h"
+#include "shell/panels/OpenPanel.h"
 #include "shell/rewards/RewardHandler.h"
 #include "shell/rewards/RewardPanel.h"
 

@@ -1,5 +1,6 @@
 // The libFuzzer program. Usage: fuzzer --target=NAME [libFuzzer's options] [FOLDER... | INPUT...]
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,6 @@ namespace {
 // Of the inputs that are taken. The first is among them, so that a single input is always played.
 constexpr int PLAY_ONE_IN = 2000;
 
-// Made before the engine's statics are used, so it ends by hand while they are still there.
 struct Campaign {
   const Fuzz::Target& target;
   Fuzz::Stage stage;
@@ -23,6 +23,7 @@ struct Campaign {
 };
 Campaign* s_campaign = nullptr;
 
+// The run ends before the search for leaks, so that all it leaves behind counts as one.
 void Finish() {
   std::fprintf(stderr, "stat::taken_by_the_game: %d\n", s_campaign->taken);
   std::fprintf(stderr, "stat::played_from_launch: %d\n", s_campaign->target.play ? s_campaign->played : 0);

@@ -20,8 +20,7 @@ class DiskTroubleJourney : public Journey, public testing::WithParamInterface<Tr
   void WinAndGoOn() {
     _game->Until("GamePanel");
     ClearBoard();
-    _game->Until("LevelCompletePanel");
-    _game->Wait(2s);
+    AwaitPanel("LevelCompletePanel");
     _game->Press("LevelCompletePanel", "NextLevel");
     _game->Until([this] { return State().loaded == State().level && State().canTap == true; },
                  "the next level");
@@ -50,7 +49,7 @@ TEST_P(DiskTroubleJourney, AReturningPlayerKeepsTheSaveAndWhatIsWonMeanwhileIsSt
   WriteServiceFile("remote_config.json", R"({"show_level_name": "true"})");
   BeginTrouble();
   Relaunch();
-  _game->Press("HomePanel", "Play");
+  PressPlay();
   WinAndGoOn();
   EndTrouble();
   EXPECT_EQ(Complaints(), 1);

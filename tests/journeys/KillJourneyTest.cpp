@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -89,14 +90,18 @@ class KillJourney : public Journey {
 
   static bool Hear(ChildProcess& child, std::vector<std::string>& allowed) {
     const auto line = child.NextLine();
-    if (line) *line == DONE ? void(allowed.erase(allowed.begin())) : allowed.push_back(*line);
+    if (line == DONE) {
+      allowed.erase(allowed.begin());
+    } else if (line) {
+      allowed.push_back(*line);
+    }
     return line.has_value();
   }
 
   void PlayForEver(const ChildProcess::Tell& tell) {
     _tell = tell;
     Relaunch();
-    _game->Press("HomePanel", "Play");
+    PressPlay();
     while (Log::FailureCount() == 0) {
       AwaitTaps();
       if (Holdings::Read().hints == 0) Buy("HintButton", {.coins = -200, .hints = 3});
@@ -110,16 +115,17 @@ class KillJourney : public Journey {
 
   void Buy(const std::string& button, const Holdings& bargain) {
     _game->Press("GamePanel", button);
-    AwaitAtRest(OFFER);
+    AwaitPanel(OFFER);
     Change(bargain, [this] { _game->Press(OFFER, "OnPurchaseButtonClicked"); });
     AwaitGone(OFFER);
   }
 
   void Win() {
     Change({.level = 1}, [this] { ClearBoard(); });
-    AwaitAtRest(WIN);
+    AwaitPanel(WIN);
     Change({.coins = 40}, [this] { _game->Press(WIN, "NextLevel"); });
-    AwaitGone(WIN);
+    // An interstitial may come first.
+    _game->Until([this] { return !_game->IsShown(WIN); }, "the next level");
   }
 
   void Change(const Holdings& change, const std::function<void()>& act) {
@@ -135,15 +141,6 @@ class KillJourney : public Journey {
     _game->Wait(500ms);
   }
 
-  void AwaitAtRest(const std::string& panel) {
-    _game->Until(panel);
-    _game->Wait(1500ms);
-  }
-
-  void AwaitGone(const std::string& panel) {
-    _game->Until([&] { return !_game->IsShown(panel); }, panel + " to close");
-  }
-
   ChildProcess::Tell _tell;
   std::minstd_rand _random;
 };
@@ -154,6 +151,7 @@ TEST_F(KillJourney, NoFinishedLevelIsLostAndNoPurchaseIsHalfMade) {
   for (int kill = 1; kill <= KillCount() && !HasFailure(); ++kill) {
     // With no tokens, each run begins by buying some. Past level 4, the first four come round again.
     held.hints = held.rulers = 0;
+    Log::SetEcho(false);
     Store({.level = held.level,
            .coins = held.coins,
            .settings = {{"Review", 1}},
