@@ -9,6 +9,7 @@
 #include "shell/boosters/PurchaseBoosterPanel.h"
 #include "shell/boosters/UnlockBoosterPanel.h"
 #include "shell/endings/PausePanel.h"
+#include "shell/flow/CommonAction.h"
 #include "shell/flow/GamePanel.h"
 #include "shell/panels/OpenPanel.h"
 #include "shell/tutorials/NewObjectIntroPanel.h"
@@ -291,6 +292,14 @@ TEST_F(TeachingJourney, TheFirstTutorialLeavesThePauseScreenItsPause) {
 
   _game->Press("PausePanel", "Close");
   EXPECT_TRUE(PlayGoesOn());
+}
+
+TEST_F(TeachingJourney, ATutorialThatIsStillWaitingGoesWithItsPlay) {
+  Launch();
+  _game->Until("GamePanel");
+  ASSERT_TRUE(CommonAction::Play(1));
+  _game->Wait(3s);
+  EXPECT_THAT(State().panels, UnorderedElementsAre("GamePanel", "TutorialPanel"));
 }
 
 TEST_F(TeachingJourney, TheCatalogueFindsABoosterByItsConfiguredLevel) {

@@ -56,7 +56,10 @@ Task<> TutorialPanel::StartGameplayTutorial() {
   MessageBox().SetActive(true);
   PickFreeArrow();
   HoldGesturesOff();
+  // A level start closes the shown panels only, and this one may still be waiting.
+  EventManager::SubscribeTo<LevelLoadedEvent>(WhileAlive(), this, &TutorialPanel::Close);
   co_await Delay(500ms, WhileAlive());
+  if (IsClosing()) co_return;
   Show();
   FollowArrow();
 }
