@@ -9,6 +9,7 @@ void BuildDownloadProgressCanvas(Object& root) {
   root.SetActive(false);
   auto& panel = root.Add<Modules::Transition::DownloadProgressPanel>();
   theme::Backdrop(root);
+  theme::Breathe(theme::Picture(root, Sprite("icon")).Size(320).At(theme::CENTER, {0, 420}));
   theme::Label(root, "download.title", theme::HEADING).At(theme::CENTER, {0, 140});
   panel.progressImg = theme::ProgressBar(root).Part<Image>("Fill");
   panel.progressText = theme::Readout(root, theme::COUNTER).At(theme::CENTER, {0, -110});

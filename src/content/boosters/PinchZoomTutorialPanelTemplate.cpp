@@ -9,7 +9,7 @@ namespace {
 
 Object& AddPinchingFinger(Object& parent) {
   Object& finger = theme::Box(parent, "Finger");
-  theme::Picture(finger, "circle").Size(60).Tinted(theme::AQUA.WithAlpha(0.6f));
+  theme::Picture(finger, "circle").Size(60).Tinted(Color::Rgb(theme::BLUE.base, 0.6f));
   AddGlove(finger, 25).SetLocalScale(0.52f);
   return finger;
 }
@@ -35,13 +35,12 @@ theme::Widget<RectTransform> AddPinch(Object& parent) {
 void BuildPinchZoomTutorialPanel(Object& root) {
   theme::AddPanel<PinchZoomTutorialPanel>(root, theme::Entrance::Fade);
   // It keeps clear of the board, which takes taps all the while.
-  const auto plate = theme::Rounded(theme::SafeBox(root), theme::NIGHT.WithAlpha(0.85f), 56);
-  plate.Size(1020, 280).At(theme::TOP, {0, -480});
-  AddPinch(plate).At(theme::LEFT, {275, 14});
-  theme::Label(plate, "tutorial.pinch", theme::Outlined(66)).Size(460, 90).At(theme::RIGHT, {-260, 36});
-  theme::Label(plate, "tutorial.wheel", theme::Plain(40, theme::MIST))
-      .Size(460, 60)
-      .At(theme::RIGHT, {-260, -42});
+  const auto card = theme::Picture(theme::SafeBox(root), "card").Size(1000, 270).At(theme::TOP, {0, -472});
+  AddPinch(card).At(theme::LEFT, {270, 24});
+  theme::Label(card, "tutorial.pinch", theme::Plain(60, theme::INK))
+      .Size(420, 90)
+      .At(theme::RIGHT, {-265, 40});
+  theme::Label(card, "tutorial.wheel", theme::NOTE).Size(440, 60).At(theme::RIGHT, {-265, -32});
 }
 
 }  // namespace Game::MainGame

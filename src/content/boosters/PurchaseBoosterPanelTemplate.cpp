@@ -15,7 +15,7 @@ void BuildPurchaseBoosterPanel(Object& root) {
 
   const auto card = theme::PopUp(root, "");
   panel.boosterName = card.Part<Text>("Title");
-  panel.iconBooster = {AddBoosterIcon(card)};
+  panel.iconBooster = {theme::Showcase(card).Part<Image>("Icon")};
   panel.des = AddDescription(card);
   const auto buy = theme::CoinButton(
       card, {"OnPurchaseButtonClicked", panel, &Offer::OnPurchaseButtonClicked}, "booster_offer.buy");
@@ -24,7 +24,7 @@ void BuildPurchaseBoosterPanel(Object& root) {
   panel.adOption =
       theme::AdButton(card, {"OnAdsButtonClicked", panel, &Offer::OnAdsButtonClicked}, "booster_offer.watch");
   theme::CloseButton(card, {"Close", panel, &Offer::Decline});
-  AddCoinCounter(theme::SafeBox(root)).At(theme::TOP_RIGHT, {-170, -120});
+  AddCoinCounter(theme::SafeBox(root));
 }
 
 }  // namespace Game::MainGame

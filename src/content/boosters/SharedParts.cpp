@@ -10,14 +10,6 @@ constexpr Vec2 FINGERTIP{0.37f, 0.95f};
 
 }  // namespace
 
-theme::Widget<Image> AddBoosterIcon(Object& card) {
-  const auto showcase = theme::Showcase(card);
-  const auto icon = showcase.Part<Image>("Icon");
-  theme::Spin(showcase.Part<Image>("Rays"));
-  theme::Breathe(icon);
-  return icon;
-}
-
 theme::Widget<Text> AddDescription(Object& card) {
   return theme::Readout(card, theme::BODY).Size(theme::CONTENT_WIDTH, 150);
 }

@@ -4,8 +4,7 @@
 
 namespace Game::MainGame {
 
-// For the offer and the gift, which fill them in.
-theme::Widget<Image> AddBoosterIcon(Object& card);
+// For the offer and the gift, which fill it in.
 theme::Widget<Text> AddDescription(Object& card);
 
 // A pointing hand, whose position is that of its fingertip.

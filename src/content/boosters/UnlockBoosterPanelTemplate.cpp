@@ -14,9 +14,10 @@ void BuildUnlockBoosterPanel(Object& root) {
   panel._canvasGroup = root.GetOrAdd<CanvasGroup>();
 
   const auto card = theme::PopUp(root, "booster_gift.title", theme::ORANGE);
-  panel._preview = AddBoosterIcon(card);
+  const auto showcase = theme::Showcase(card);
+  panel._preview = showcase.Part<Image>("Icon");
   const std::string amount = fmt::format("×{}", UnlockBoosterPanel::AMOUNT_GIFT);
-  theme::Readout(card.Part<RectTransform>("Showcase"), theme::Outlined(110), amount)
+  theme::Readout(showcase, theme::Outlined(110), amount)
       .Size(220, 140)
       .At(theme::CENTER, {190, -110});
   panel._boosterName = theme::Readout(card, theme::FIGURE);

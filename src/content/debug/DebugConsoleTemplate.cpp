@@ -30,7 +30,7 @@ constexpr DebugConsole::ConsoleLook LOOK{
 
 DebugPanel& AddPanel(Object& parent) {
   auto panel = theme::Make<DebugPanel>(parent, "DebugPanel").Stretch().Hidden();
-  theme::Fill(panel, theme::NIGHT.WithAlpha(0.96f)).Stretch()->SetRaycastTarget(true);
+  theme::Fill(panel, theme::NIGHT).Stretch()->SetRaycastTarget(true);
   auto safe = theme::Make<SafeArea>(panel, "SafeArea").Stretch();
   theme::Label(safe, "debug.title", theme::Outlined(64)).At(theme::TOP, {0, -95});
   theme::CloseButton(safe, {"Close", *panel, &DebugPanel::Close}).At(theme::TOP_RIGHT, {-100, -100});

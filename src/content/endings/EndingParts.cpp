@@ -1,20 +1,8 @@
 #include "content/endings/EndingParts.h"
 
-#include "content/rewards/RewardTemplates.h"
-
 namespace Game::MainGame {
 
 using namespace theme;
-
-Widget<Image> AddCornerCoins(Object& root) {
-  return AddCoinCounter(SafeBox(root)).At(TOP_RIGHT, {-170, -120});
-}
-
-Widget<RectTransform> AddTurningShowcase(Object& parent, std::string_view art) {
-  const auto showcase = Showcase(parent, Art(art));
-  Spin(showcase.Part<Image>("Rays"));
-  return showcase;
-}
 
 Widget<Button> AddWaysOut(Object& card, Action home, Action onward, std::string key) {
   constexpr float GAP = 32;

@@ -13,8 +13,7 @@ namespace {
 // A word of praise lies under the button, so that the card keeps its shape when the button goes.
 Widget<Button> AddClaimButton(Object& card, LevelCompletePanel& panel) {
   const auto slot = Box(card, "Claim").Size(CONTENT_WIDTH, BUTTON_HEIGHT);
-  const auto praise = Rounded(slot, SAND).Stretch({48, 18, 48, 18});
-  Label(praise, "level_complete.praise", Plain(60, SOFT_INK)).Stretch();
+  Label(slot, "level_complete.praise", Plain(72, Color::Rgb(GREEN.shade)));
   return AdButton(slot,
                   {"OnDoubleRewardButtonClicked", panel, &LevelCompletePanel::OnDoubleRewardButtonClicked},
                   "level_complete.double");
@@ -33,15 +32,17 @@ void AddNextButton(Object& card, LevelCompletePanel& panel) {
 void BuildLevelCompletePanel(Object& root) {
   auto& panel = AddPanel<LevelCompletePanel>(root);
   panel._winSfx = {{"win_1"}, {"win_2"}, {"win_3"}};
+  panel.openSFX = {"confetti"};
   panel._claimCoinSfx = {"coins"};
 
   const auto card = PopUp(root, "level_complete.title");
-  AddTurningShowcase(card, "coin_pile");
+  Showcase(card, Art("coin_pile"));
   panel._amountText = Readout(card, FIGURE).Named("Amount");
   panel.claimButton = AddClaimButton(card, panel);
   AddNextButton(card, panel);
-  panel.coinView = AddCornerCoins(root).Part<Image>("Icon");
-  AddConfetti(root);
+  panel.coinView = AddCoinCounter(SafeBox(root)).Part<Image>("Icon");
+  // From behind the card, so that it never hides a word.
+  AddConfetti(root).GetObject().SetSiblingIndex(card.GetObject().SiblingIndex());
 }
 
 }  // namespace Game::MainGame

@@ -2,6 +2,7 @@
 
 #include "content/endings/EndingParts.h"
 #include "content/endings/EndingTemplates.h"
+#include "content/rewards/RewardTemplates.h"
 #include "platform/localization/Localization.h"
 #include "shell/endings/RevivePanel.h"
 #include "shell/endings/TimeOutPanel.h"
@@ -20,9 +21,9 @@ struct Offer {
 // `texts` is the beginning of the screen's keys in the string table.
 Object& AddCard(Object& root, const std::string& texts, std::string_view art) {
   const auto card = PopUp(root, texts + ".title");
-  Breathe(AddTurningShowcase(card, art).Part<Image>("Icon"), 1.08f);
+  Showcase(card, Art(art));
   Label(card, texts + ".body", BODY).Size(CONTENT_WIDTH, 140);
-  AddCornerCoins(root);
+  AddCoinCounter(SafeBox(root));
   return card;
 }
 
@@ -34,7 +35,7 @@ void WriteAmount(Widget<Button> button, const std::string& key, int amount) {
 Object& AddOffers(Object& card, const std::string& texts, Offer forCoins, Offer forAd) {
   const auto buy = CoinButton(card, std::move(forCoins.action), "");
   WriteAmount(buy, texts + ".for_coins", forCoins.amount);
-  buy.Part<Text>("Price")->SetText(fmt::format("<sprite=0> {}", SecondChancePanel::PRICE));
+  buy.Part<Text>("Price")->SetText(fmt::format("{} <sprite=0>", SecondChancePanel::PRICE));
 
   const auto watch = AdButton(card, std::move(forAd.action), "");
   WriteAmount(watch, texts + ".for_ad", forAd.amount);
@@ -43,7 +44,7 @@ Object& AddOffers(Object& card, const std::string& texts, Offer forCoins, Offer 
 
 void AddRefusals(Object& card, Action restart, Action refuse) {
   const auto row = Row(card, 20);
-  LinkButton(row, std::move(restart), "second_chance.restart", Color::Rgb(PURPLE.shade)).Size(340, 110);
+  LinkButton(row, std::move(restart), "second_chance.restart").Size(340, 110);
   LinkButton(row, std::move(refuse), "second_chance.refuse").Size(340, 110);
 }
 

@@ -24,9 +24,11 @@ constexpr float BOOSTER_ROW = 122;
 
 // Keeps the upper widgets readable when the board is moved under them.
 void AddShade(Object& root) {
-  constexpr float HEIGHT = 440;
-  const auto shade = Fill(root, NIGHT.WithAlpha(0.7f)).Named("Shade").Across(TOP, -HEIGHT / 2, HEIGHT);
-  shade->SetBottomColor(NIGHT.WithAlpha(0));
+  constexpr float SOLID = 180;
+  constexpr float FADING = 260;
+  const Color shade = NIGHT.WithAlpha(0.6f);
+  Fill(root, NIGHT.WithAlpha(0.8f)).Across(TOP, -SOLID / 2, SOLID)->SetBottomColor(shade);
+  Fill(root, shade).Across(TOP, -SOLID - FADING / 2, FADING)->SetBottomColor(NIGHT.WithAlpha(0));
 }
 
 void AddNavigation(Object& controls, GamePanel& panel) {
@@ -54,17 +56,17 @@ CountDownTimer& AddTimer(Object& controls) {
 }
 
 void AddHearts(Object& controls, Handle<Image> redBorder) {
-  const auto row = Row(controls, 8).Named("HeartView").At(TOP, {0, GAUGE_ROW});
+  const auto row = Row(Plate(controls, {310, 88}).At(TOP, {0, GAUGE_ROW}), 12).Named("HeartView");
   auto& view = row.Add<HeartView>();
   view._redBorder = redBorder;
   for (int count = 0; count < 3; ++count) {
-    const auto socket = Picture(row, "heart_plain").Tinted(WELL);
-    view._hearts.push_back(Picture(socket, "heart").Named("Heart"));
+    const auto socket = Picture(row, "heart_plain").Size(76).Tinted(MIST.WithAlpha(0.25f));
+    view._hearts.push_back(Picture(socket, "heart").Named("Heart").Size(76));
   }
 }
 
 void AddArrowCount(Object& controls) {
-  const auto counter = Counter(controls).Named("ArrowCountView").At(TOP_RIGHT, {-166, GAUGE_ROW});
+  const auto counter = Counter(controls, "snake_face").Named("ArrowCountView").At(TOP_RIGHT, {-166, GAUGE_ROW});
   auto& view = counter.Add<ArrowCountView>();
   view._text = counter.Part<Text>("Label");
   view._format = "{0}/{1}";
@@ -76,16 +78,16 @@ void AddZoomStep(Object& bar, Action action, std::string_view art, Vec2 side) {
 }
 
 void AddZoomBar(Object& row) {
-  const auto bar = Rounded(row, NIGHT.WithAlpha(0.85f)).Named("ZoomBar").Size(530, 144);
+  const auto bar = Plate(row, {530, 110}).Named("ZoomBar");
   // A finger that misses the slider must not tap an arrow beneath.
   bar->SetRaycastTarget(true);
   auto& zoom = bar.Add<ZoomBar>();
   AddZoomStep(bar, {"Out", zoom, &ZoomBar::Out}, "minus", LEFT);
   AddZoomStep(bar, {"In", zoom, &ZoomBar::In}, "plus", RIGHT);
-  const auto slider = SliderBar(bar).Size(320, 100).At(CENTER, {0, -22});
+  const auto slider = SliderBar(bar).Size(320, 100);
   slider.Part<Image>("Track").Tinted(MIST.WithAlpha(0.3f));
   zoom._slider = slider;
-  zoom._percent = Readout(bar, Plain(38, MIST)).Named("Percent").Size(200, 52).At(TOP, {0, -34});
+  zoom._percent = Readout(Plate(bar, {140, 56}).At(TOP, {0, 10}), Plain(36, MIST)).Named("Percent").Stretch();
 }
 
 void AddBoosters(Object& controls) {
@@ -108,7 +110,7 @@ void BuildGamePanel(Object& root) {
   panel._canvasGroup = controls.Add<CanvasGroup>();
   AddNavigation(controls, panel);
   AddTitle(controls);
-  AddCoinCounter(controls).At(TOP_RIGHT, {-166, TITLE_ROW});
+  AddCoinCounter(controls);
   panel._countDownTimer = AddTimer(controls);
   AddHearts(controls, redBorder);
   AddArrowCount(controls);

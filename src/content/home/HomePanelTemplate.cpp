@@ -10,7 +10,7 @@
 namespace Game::MainGame {
 namespace {
 
-constexpr float TOP_ROW = -150;
+constexpr float TOP_ROW = -120;
 constexpr float BAR_HEIGHT = 220;
 // The bar and its highlight reach this far below the safe area, so that no gap shows under them.
 constexpr float OVERHANG = 300;
@@ -88,10 +88,10 @@ void BuildHomePanel(Object& root) {
   nav.totalScreen = strip;
   nav.listScreens = {AddLockedScreen(strip), AddMainScreen(strip, panel), AddLockedScreen(strip)};
 
-  AddCoinCounter(safe).At(theme::TOP_LEFT, {204, TOP_ROW});
+  AddCoinCounter(safe).At(theme::TOP_LEFT, {190, TOP_ROW});
   theme::IconButton(safe, {"Setting", panel, &HomePanel::Setting}, "gear")
-      .Size(136)
-      .At(theme::TOP_RIGHT, {-118, TOP_ROW});
+      .Size(124)
+      .At(theme::TOP_RIGHT, {-98, TOP_ROW});
 }
 
 }  // namespace Game::MainGame

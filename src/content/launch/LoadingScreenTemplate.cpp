@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "content/launch/LaunchContent.h"
 #include "content/theme/Gauges.h"
 #include "content/theme/Surfaces.h"
@@ -15,10 +18,10 @@ namespace {
 using Modules::Transition::Transitioner;
 
 constexpr Seconds FADE_IN = 250ms;
-constexpr Seconds TWIRL_IN = 450ms;
-constexpr Seconds CLOSING = 350ms;
-constexpr float TWIRL_DEGREES = 14;
-constexpr float TWIRL_SCALE = 0.6f;
+constexpr Seconds TWIRL = 500ms;
+// Lets the screens underneath finish closing.
+constexpr Seconds LINGER = 120ms;
+constexpr Seconds FADE_OUT = 230ms;
 
 // From wherever it is, since an opening may cut a closing short.
 Motion Fade(Handle<CanvasGroup> group, float to, Seconds duration, Easing ease) {
@@ -26,16 +29,24 @@ Motion Fade(Handle<CanvasGroup> group, float to, Seconds duration, Easing ease) 
                        [group](float alpha) { group->SetAlpha(alpha); });
 }
 
+// A swing to each side.
+Motion Twirl(Handle<Object> logo) {
+  return Motion::Progress(TWIRL, Ease::Linear, [logo](float t) {
+    const float swell = std::sin(t * std::numbers::pi_v<float>);
+    logo->SetLocalScale(1 + 0.06f * swell);
+    logo->SetLocalRotation(6 * swell * std::sin(2 * t * std::numbers::pi_v<float>));
+  });
+}
+
+// The logo is at rest while the cover is see-through: over the home screen's own it would show double.
 Motion Open(Handle<CanvasGroup> group, Handle<Object> logo) {
-  return Motion::Together({Fade(group, 1, FADE_IN, Ease::OutQuad),
-                           Motion::Scale(logo, 1, TWIRL_IN, Ease::OutBack),
-                           Motion::Rotate(logo, 0, TWIRL_IN, Ease::OutBack)});
+  return Motion::Together({Fade(group, 1, FADE_IN, Ease::OutQuad), Twirl(logo).After(FADE_IN / 2)});
 }
 
 Motion Close(Handle<CanvasGroup> group, Handle<Object> logo) {
-  return Motion::Together({Fade(group, 0, CLOSING, Ease::InCubic),
-                           Motion::Scale(logo, TWIRL_SCALE, CLOSING, Ease::InBack),
-                           Motion::Rotate(logo, TWIRL_DEGREES, CLOSING, Ease::InBack)});
+  return Motion::Together({Motion::Scale(logo, 1, LINGER, Ease::OutQuad),
+                           Motion::Rotate(logo, 0, LINGER, Ease::OutQuad),
+                           Fade(group, 0, FADE_OUT, Ease::InOutSine).After(LINGER)});
 }
 
 Motion Breathe(Handle<Object> logo) {

@@ -5,7 +5,7 @@
 namespace Game::MainGame {
 
 theme::Widget<Image> AddCoinCounter(Object& parent) {
-  const auto counter = theme::Counter(parent, "coin").Named("CoinCounter");
+  const auto counter = theme::Counter(parent, "coin").Named("CoinCounter").At(theme::TOP_RIGHT, {-166, -120});
   auto& view = counter.Add<ResourceView>();
   view.type = Enum::ResourceType::CoinToken;
   view.text = counter.Part<Text>("Label");

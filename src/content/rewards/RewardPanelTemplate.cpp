@@ -47,7 +47,7 @@ RewardPoolHandler& AddRewardList(Object& card) {
 void BuildRewardPanel(Object& root) {
   auto& panel = AddPanel<RewardPanel>(root);
   const auto card = PopUp(root, "reward.title", ORANGE);
-  Spin(Showcase(card, Art("gift")).Part<Image>("Rays"));
+  Showcase(card, Art("gift"));
   panel._rewardPool = AddRewardList(card);
   TextButton(card, {"Close", panel, &RewardPanel::Close}, "reward.close");
 }

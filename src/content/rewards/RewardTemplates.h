@@ -6,7 +6,7 @@ class Image;
 
 namespace Game::MainGame {
 
-// The player's coins, kept up to date: a pill of 260 x 88 whose coin, the part "Icon", juts out on its left.
+// The player's coins, kept up to date, in the top right corner. The coin is the part "Icon".
 theme::Widget<Image> AddCoinCounter(Object& parent);
 // A silent burst of confetti over a full-screen parent, each time that is shown.
 theme::Widget<RectTransform> AddConfetti(Object& parent);

@@ -4,11 +4,17 @@
 
 namespace theme {
 
+Widget<Image> Plate(Object& parent, Vec2 size) {
+  const auto plate = Pill(parent, size, Color::WHITE).Named("Plate");
+  plate->SetSprite(Art("plate"));
+  return plate;
+}
+
 Widget<Image> Counter(Object& parent, std::string_view art) {
-  const auto pill = Pill(parent, {260, 88}).Named("Counter");
-  Readout(pill, COUNTER).Stretch({.left = art.empty() ? 24.0f : 84.0f, .right = 24});
-  if (!art.empty()) Picture(pill, art).Named("Icon").Size(104).At(LEFT, {28, 0});
-  return pill;
+  const auto plate = Plate(parent, {260, 88}).Named("Counter");
+  Readout(plate, COUNTER).Stretch({.left = 84, .right = 24});
+  Picture(plate, art).Named("Icon").Size(104).At(LEFT, {28, 0});
+  return plate;
 }
 
 Widget<Image> Badge(Object& parent, const Hue& hue, std::string_view text) {

@@ -8,8 +8,10 @@
 // Widgets that show or take a value.
 namespace theme {
 
-// A pill with a number, the part "Label". With art, the part "Icon" sits on its left end.
-Widget<Image> Counter(Object& parent, std::string_view art = {});
+// A dark capsule with a rim, which stands out from any background, from a scrim and from the board.
+Widget<Image> Plate(Object& parent, Vec2 size);
+// A plate with a number, the part "Label", and the part "Icon" on its left end.
+Widget<Image> Counter(Object& parent, std::string_view art);
 // A disc on its parent's top right corner, with the part "Label".
 Widget<Image> Badge(Object& parent, const Hue& hue = RED, std::string_view text = {});
 // A hollow, with the part "Fill", whose fill amount the game sets.

@@ -1,5 +1,7 @@
 #include "content/theme/Surfaces.h"
 
+#include "content/theme/Panels.h"
+
 namespace theme {
 namespace {
 
@@ -48,9 +50,9 @@ Widget<LinearLayoutGroup> PopUp(Object& root, std::string titleKey, const Hue& h
 
 Widget<RectTransform> Showcase(Object& parent, Sprite sprite) {
   const auto showcase = Box(parent, "Showcase").Size(CONTENT_WIDTH, 360);
-  Picture(showcase, "sunburst").Named("Rays").Size(480).Tinted(Color::Rgb(ORANGE.light, 0.7f));
+  Spin(Picture(showcase, "sunburst").Size(440).Tinted(Color::Rgb(ORANGE.light, 0.8f)));
   Picture(showcase, "glow").Size(420).Tinted(Color::Rgb(ORANGE.light, 0.6f));
-  Picture(showcase, sprite).Named("Icon").Size(340, 300);
+  Breathe(Picture(showcase, sprite).Named("Icon").Size(340, 300));
   return showcase;
 }
 

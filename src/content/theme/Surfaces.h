@@ -17,7 +17,7 @@ Widget<Text> Ribbon(Object& card, std::string key, const Hue& hue = PURPLE);
 // "Title".
 Widget<LinearLayoutGroup> PopUp(Object& root, std::string titleKey, const Hue& hue = PURPLE);
 
-// A picture, the part "Icon", in front of the rays of the part "Rays".
+// A picture, the part "Icon", that breathes in front of turning rays.
 Widget<RectTransform> Showcase(Object& parent, Sprite sprite = {});
 // A band of a card with an icon and a caption. There is room on its right for a switch.
 Widget<Image> SettingRow(Object& parent, std::string_view art, std::string key);
