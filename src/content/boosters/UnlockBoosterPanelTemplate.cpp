@@ -17,9 +17,7 @@ void BuildUnlockBoosterPanel(Object& root) {
   const auto showcase = theme::Showcase(card);
   panel._preview = showcase.Part<Image>("Icon");
   const std::string amount = fmt::format("×{}", UnlockBoosterPanel::AMOUNT_GIFT);
-  theme::Readout(showcase, theme::Outlined(110), amount)
-      .Size(220, 140)
-      .At(theme::CENTER, {190, -110});
+  theme::Readout(showcase, theme::Outlined(110), amount).Size(220, 140).At(theme::CENTER, {190, -110});
   panel._boosterName = theme::Readout(card, theme::FIGURE);
   panel._boosterDescription = AddDescription(card);
   theme::TextButton(card, {"Claim", panel, &UnlockBoosterPanel::Claim}, "booster_gift.claim");

@@ -66,7 +66,8 @@ void AddHearts(Object& controls, Handle<Image> redBorder) {
 }
 
 void AddArrowCount(Object& controls) {
-  const auto counter = Counter(controls, "snake_face").Named("ArrowCountView").At(TOP_RIGHT, {-166, GAUGE_ROW});
+  const auto counter =
+      Counter(controls, "snake_face").Named("ArrowCountView").At(TOP_RIGHT, {-166, GAUGE_ROW});
   auto& view = counter.Add<ArrowCountView>();
   view._text = counter.Part<Text>("Label");
   view._format = "{0}/{1}";
