@@ -14,10 +14,10 @@
 #include "services/transition/WaitingPanel.h"
 #include "shell/bootstrap/LaunchFailure.h"
 #include "shell/debug/CustomDebugOption.h"
-#include "shell/flow/OpenPanel.h"
 #include "shell/home/InternetPanel.h"
 #include "shell/home/QuickMessagePanel.h"
 #include "shell/panels/Key.h"
+#include "shell/panels/OpenPanel.h"
 #include "shell/rewards/RewardHandler.h"
 #include "shell/rewards/RewardPanel.h"
 
@@ -30,6 +30,7 @@ using namespace Game::Modules::Transition;
 
 constexpr int MID_GAME = 39;
 constexpr int REVIEW_LEVEL = 4;
+constexpr int TOO_POOR_TO_GO_ON = 10;
 
 void Press(Shoot& shoot, const std::string& panel, const std::string& button) {
   shoot.Game().Press(panel, button);
@@ -90,7 +91,7 @@ void ShootLosses(Shoot& shoot) {
   shoot.Take("Out of hearts", "RevivePanel");
   shoot.Game().Press("RevivePanel", "Refuse");
   shoot.Take("Failed: hearts", "LevelFailedPanel");
-  shoot.Play(MID_GAME);
+  shoot.Play(TOO_POOR_TO_GO_ON);
   shoot.FreeArrows(1);
   shoot.Game().Wait(Seconds(shoot.Game().State().countdown.value() - 1));
   shoot.Take("Out of time", "TimeOutPanel");

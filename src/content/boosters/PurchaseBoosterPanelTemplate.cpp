@@ -1,6 +1,7 @@
 #include "content/boosters/BoosterContent.h"
 #include "content/boosters/SharedParts.h"
 #include "content/rewards/RewardTemplates.h"
+#include "content/rewards/TooDear.h"
 #include "content/theme/Theme.h"
 #include "engine/assets/Catalogue.h"
 #include "shell/boosters/PurchaseBoosterPanel.h"
@@ -19,6 +20,7 @@ void BuildPurchaseBoosterPanel(Object& root) {
   panel.des = AddDescription(card);
   const auto buy = theme::CoinButton(
       card, {"OnPurchaseButtonClicked", panel, &Offer::OnPurchaseButtonClicked}, "booster_offer.buy");
+  GreyIfTooDear(buy, [&panel] { return panel.Price(); });
   panel.purchaseOption = buy;
   panel.priceBooster = {buy.Part<Text>("Price")};
   panel.adOption =

@@ -3,6 +3,7 @@
 #include "content/endings/EndingParts.h"
 #include "content/endings/EndingTemplates.h"
 #include "content/rewards/RewardTemplates.h"
+#include "content/rewards/TooDear.h"
 #include "platform/localization/Localization.h"
 #include "shell/endings/RevivePanel.h"
 #include "shell/endings/TimeOutPanel.h"
@@ -37,6 +38,7 @@ Object& AddOffers(Object& card, const std::string& texts, Offer forCoins, Offer 
   WriteAmount(buy, texts + ".for_coins", forCoins.amount);
   buy.Part<Text>("Price")->SetText(fmt::format("{} <sprite=0>", SecondChancePanel::PRICE));
 
+  GreyIfTooDear(buy, [] { return SecondChancePanel::PRICE; });
   const auto watch = AdButton(card, std::move(forAd.action), "");
   WriteAmount(watch, texts + ".for_ad", forAd.amount);
   return watch;

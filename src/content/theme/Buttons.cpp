@@ -81,10 +81,17 @@ Widget<Button> AdButton(Object& parent, Action action, std::string key) {
 Widget<Button> CoinButton(Object& parent, Action action, std::string key) {
   const auto button = FacedButton(parent, std::move(action), GREEN);
   Caption(button, std::move(key), GREEN, CAPTION_MARGIN, PRICE_WIDTH + CAPTION_MARGIN + 8);
-  const auto tag = Pill(button, {PRICE_WIDTH, 96}, Color::Rgb(GREEN.outline, 0.75f));
+  const auto tag = Pill(button, {PRICE_WIDTH, 96}).Named("Tag");
   tag.At(RIGHT, {-PRICE_WIDTH / 2 - 30, LIP / 2});
   Readout(tag, COUNTER).Named("Price").Stretch({.left = 20, .right = 20});
+  PaintCoinButton(button, GREEN);
   return button;
+}
+
+void PaintCoinButton(Object& button, const Hue& hue) {
+  Place(button).Part<Image>("Face")->SetSprite(Art("button", hue));
+  Place(button).Part<Text>("Label")->SetStyle(CaptionStyle(hue));
+  Place(button).Part<Image>("Tag").Tinted(Color::Rgb(hue.outline, 0.75f));
 }
 
 Widget<Button> HeroButton(Object& parent, Action action, const Hue& hue) {

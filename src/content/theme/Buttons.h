@@ -47,6 +47,7 @@ Widget<Button> IconTextButton(Object& parent, Action action, std::string_view ar
 Widget<Button> AdButton(Object& parent, Action action, std::string key);
 // For a choice that is paid for in coins. The game writes the part "Price".
 Widget<Button> CoinButton(Object& parent, Action action, std::string key);
+void PaintCoinButton(Object& button, const Hue& hue);
 // The main button of a screen. The game writes the part "Label".
 Widget<Button> HeroButton(Object& parent, Action action, const Hue& hue = GREEN);
 // Bare words, for the choice that matters least.

@@ -21,6 +21,7 @@ class PurchaseBoosterPanel : public OfferPanel {
   void Setup(Enum::BoosterType boosterType);
   void SetUp(const BoosterData& entry);
   void SetupAdOption();
+  int Price() const { return _price; }
   void SetPriceText(const std::string& text);
   void Show() override;
   void Close() override;
