@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "journeys/Journey.h"
 #include "support/Reports.h"
 
