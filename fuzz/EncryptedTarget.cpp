@@ -1,6 +1,7 @@
 // The input is tried as an encrypted file, and then as the text inside one, which chance would never reach.
 
 #include "data/records/ResourceData.h"
+#include "engine/storage/Files.h"
 #include "foundation/toolkit/AesCbc.h"
 #include "fuzz/Target.h"
 #include "services/data_management/EncryptedSaveService.h"
@@ -16,8 +17,8 @@ namespace AesCbc = Plovex::Core::Toolkit::Encryption::AesCbc;
 constexpr const char* KEY = "0123456789abcdef";
 constexpr const char* FILE_NAME = "save";
 
-bool Load(Stage& stage, const std::string& content) {
-  stage.Folder().Write(FILE_NAME, content);
+bool Load(const std::string& content) {
+  Files::Write(EncryptedSaveService::PathOf(FILE_NAME), content);
   EncryptedSaveService files(KEY);
   const auto record = files.LoadFile<ResourceData>(FILE_NAME);
   if (!record) return false;
@@ -30,8 +31,8 @@ bool Load(Stage& stage, const std::string& content) {
 bool LoadBothWays(Stage& stage, const std::string& input) {
   if (!stage.IsRunning()) stage.StartEngine(/*onFolder=*/true);
   const std::string iv(AesCbc::BLOCK_SIZE, 'v');
-  const bool isFile = Load(stage, input);
-  return Load(stage, iv + AesCbc::Encrypt(KEY, iv, input)) || isFile;
+  const bool isFile = Load(input);
+  return Load(iv + AesCbc::Encrypt(KEY, iv, input)) || isFile;
 }
 
 }  // namespace

@@ -70,44 +70,58 @@ TEST_F(DataManagementTest, TheSettingsFormAgreesWithOpenSsl) {
 
 TEST_F(DataManagementTest, TheFileFormAgreesWithOpenSslAndNeverRepeatsItsVector) {
   EXPECT_TRUE(_files.Save(_diary, "key"));
-  const std::string file = _dataDir.Read("key");
+  const std::string file = _dataDir.Read("saves/key");
   EXPECT_EQ(Pipe(file.substr(16), OpenSsl("-d -aes-128-cbc", FILE_KEY, file.substr(0, 16))),
             R"({"text":"蛇","pet":null})");
   Relaunch();
   _files.Save(_diary, "key");
-  EXPECT_NE(_dataDir.Read("key"), file);
+  EXPECT_NE(_dataDir.Read("saves/key"), file);
 
-  _dataDir.Write("key", SALT + Pipe(R"({"text":"hello"})", OpenSsl("-aes-128-cbc", FILE_KEY, SALT)));
+  _dataDir.Write("saves/key", SALT + Pipe(R"({"text":"hello"})", OpenSsl("-aes-128-cbc", FILE_KEY, SALT)));
   EXPECT_EQ(_files.LoadFile<Diary>("key")->text, "hello");
 }
 
 TEST_F(DataManagementTest, AShortCorruptOrWronglyKeyedFileReadsAsNothingStored) {
   _files.Save(_diary, "key");
   EXPECT_EQ(EncryptedSaveService(SALT).LoadFile<Diary>("key"), nullptr);
-  const std::string file = _dataDir.Read("key");
+  const std::string file = _dataDir.Read("saves/key");
   std::string noLongerJson = file;
   noLongerJson[0] ^= 1;
   for (const std::string& bad :
        {std::string(), file.substr(0, 7), file.substr(0, 16), file.substr(0, 40), noLongerJson}) {
-    _dataDir.Write("key", bad);
+    _dataDir.Write("saves/key", bad);
     EXPECT_EQ(_files.LoadFile<Diary>("key"), nullptr) << ToHex(bad);
   }
 }
 
 TEST_F(DataManagementTest, AFailedSaveLeavesTheOldFile) {
   _files.Save(_diary, "key");
-  std::filesystem::create_directory(_dataDir.PathOf("key.draft"));
+  std::filesystem::create_directory(_dataDir.PathOf("saves/key.draft"));
   EXPECT_THROW(_files.Save(Diary(), "key"), std::system_error);
   EXPECT_EQ(_files.LoadFile<Diary>("key")->text, _diary.text);
 }
 
 TEST_F(DataManagementTest, AKeyThatIsNoPlainFileNameIsRefused) {
-  const std::string keys[] = {"", ".", "..", "../key", "a/b", "a\\b", std::string("a\0b", 3)};
+  const std::string keys[] = {"", ".", "..", "../key", "a/b", "a\\b", std::string("a\0b", 3), "key.draft"};
   for (const std::string& key : keys) {
     EXPECT_THROW(_files.Save(_diary, key), std::invalid_argument) << key;
     EXPECT_THROW(_files.LoadFile<Diary>(key), std::invalid_argument) << key;
-    EXPECT_THROW(SaveUtility::Clear(key), std::invalid_argument) << key;
+    // The settings store takes any key, and loses it all the same.
+    _settings.Save(_diary, key);
+    SaveUtility::Clear(key);
+    EXPECT_FALSE(_settings.HasSave(key)) << key;
   }
+}
+
+TEST_F(DataManagementTest, NoKeyReachesTheGamesOwnFiles) {
+  Settings::SetString("progress", "kept");
+  for (const std::string key : {"settings.db", "settings.db-wal", "services"}) {
+    _files.Save(_diary, key);
+    _files.ClearSave(key);
+    SaveUtility::Clear(key);
+  }
+  Relaunch();
+  EXPECT_EQ(Settings::GetString("progress"), "kept");
 }
 
 TEST_F(DataManagementTest, ClearRemovesAKeyFromWhicheverStoreHoldsIt) {

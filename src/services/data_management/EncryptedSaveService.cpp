@@ -11,20 +11,25 @@ namespace {
 
 namespace AesCbc = Plovex::Core::Toolkit::Encryption::AesCbc;
 
-bool IsPlainFileName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == name.npos &&
-         name.find('\0') == name.npos;
-}
+// Records live in a folder of their own, so that no key can name the settings database or a report.
+constexpr const char* SAVE_FOLDER = "saves/";
+// A save writes beside the file under this ending first, so a key with it would be clobbered.
+constexpr std::string_view DRAFT_ENDING = ".draft";
 
 }  // namespace
+
+bool EncryptedSaveService::IsPlainKey(std::string_view key) {
+  return !key.empty() && key != "." && key != ".." && key.find_first_of("/\\") == key.npos &&
+         key.find('\0') == key.npos && !key.ends_with(DRAFT_ENDING);
+}
 
 EncryptedSaveService::EncryptedSaveService(std::string_view secretKey) : _secretKey(secretKey) {
   if (secretKey.size() != 16) throw std::invalid_argument("The file save needs a key of 16 bytes.");
 }
 
 std::string EncryptedSaveService::PathOf(const std::string& key) {
-  if (!IsPlainFileName(key)) throw std::invalid_argument("The save key '" + key + "' is no plain file name.");
-  return Files::InDataDir(key);
+  if (!IsPlainKey(key)) throw std::invalid_argument("The save key '" + key + "' is no plain file name.");
+  return Files::InDataDir(SAVE_FOLDER + key);
 }
 
 void EncryptedSaveService::ClearSave(const std::string& key) { Files::Remove(PathOf(key)); }

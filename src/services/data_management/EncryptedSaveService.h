@@ -6,14 +6,17 @@
 
 namespace Game::Modules::DataManagement {
 
-// Keeps each record in a file of the data folder: a fresh initialisation vector, then its JSON under AES-128.
-// A file that cannot be read loads as nothing stored. A failed save throws and leaves the old file.
+// Keeps each record in a file of the data folder's "saves" folder: a fresh initialisation vector, then its
+// JSON under AES-128. A file that cannot be read loads as nothing stored. A failed save throws and leaves the
+// old file.
 class EncryptedSaveService : public ISaveHandler {
  public:
   // Throws unless the key has 16 bytes.
   explicit EncryptedSaveService(std::string_view secretKey);
 
-  // Throws for a key that is not a plain file name, and so does every operation.
+  // A plain file name that is not the scratch name of another key's save.
+  static bool IsPlainKey(std::string_view key);
+  // Throws for a key that is not plain, and so does every operation.
   static std::string PathOf(const std::string& key);
 
   void ClearSave(const std::string& key) override;

@@ -16,8 +16,9 @@ void SaveUtility::SetInstance(std::unique_ptr<SaveUtility> instance) {
 }
 
 void SaveUtility::Clear(const std::string& key) {
-  Files::Remove(EncryptedSaveService::PathOf(key));
   Settings::DeleteKey(key);
+  // No file can be stored under a key that is no plain file name.
+  if (EncryptedSaveService::IsPlainKey(key)) Files::Remove(EncryptedSaveService::PathOf(key));
 }
 
 ISaveHandler& SaveUtility::Handler() const {
