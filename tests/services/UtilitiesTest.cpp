@@ -102,6 +102,9 @@ TEST_F(UtilitiesTest, Arithmetic) {
   EXPECT_TRUE(Utility::IsClosedTo(Color::WHITE, Color::BLACK, 0.1f));
   EXPECT_FALSE(Utility::IsClosedTo(Color::WHITE, Color::CLEAR, 0.1f));
   EXPECT_LT(FastDistance(Rotate({2, 1}, 90) - Vec2(-1, 2)), 1e-5f);
+  EXPECT_LT(FastDistance(Rotate(Vec3(2, 1, 7), 90) - Vec3(-1, 2, 0)), 1e-5f);
+  EXPECT_EQ(Utility::GetSquaredDistance(Vec3(1, 2, 3), Vec3(1, 4, 7)), 20);
+  EXPECT_EQ(Utility::GetDistance(Vec3(0, 3, 0), Vec3(0, 0, 4)), 5);
   EXPECT_EQ(GetSlotPositionX(100, 4, 2, 0, 8, 2, SlotAlignment::MiddleLeft), 85);
   EXPECT_EQ(GetSlotPositionX(100, 4, 2, 0, 8, 2, SlotAlignment::LowerCenter), 95);
   EXPECT_EQ(GetSlotPositionX(100, 4, 2, 0, 8, 2, SlotAlignment::UpperRight), 105);

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <algorithm>
 #include <climits>
@@ -11,6 +12,8 @@
 
 using Vec2 = glm::vec2;
 using Vec2Int = glm::ivec2;
+// The board is flat; a few general helpers take depth as well.
+using Vec3 = glm::vec3;
 
 constexpr float PI = std::numbers::pi_v<float>;
 

@@ -16,7 +16,10 @@ constexpr const char* ZERO = "0";
 
 // Degrees, counter-clockwise.
 Vec2 Rotate(Vec2 vector, float angle);
+// Turns x and y alone, and leaves the result flat: its z is 0 whatever the vector's was.
+inline Vec3 Rotate(Vec3 vector, float angle) { return Vec3(Rotate(Vec2(vector), angle), 0); }
 inline float FastDistance(Vec2 vector) { return glm::length(vector); }
+inline float FastDistance(Vec3 vector) { return glm::length(vector); }
 inline bool IsClose(float value, float compare) { return std::abs(value - compare) < 0.01f; }
 
 // Pads with zeros to `totalFigure` digits. A number below 1 counts as having none.

@@ -58,7 +58,11 @@ int Mod(int a, int b) { return b == 0 ? a : static_cast<int>((std::int64_t{a} % 
 
 float GetSquaredDistance(Vec2 a, Vec2 b) { return glm::dot(a - b, a - b); }
 
+float GetSquaredDistance(Vec3 a, Vec3 b) { return glm::dot(a - b, a - b); }
+
 float GetDistance(Vec2 a, Vec2 b) { return glm::distance(a, b); }
+
+float GetDistance(Vec3 a, Vec3 b) { return glm::distance(a, b); }
 
 bool IsClosedTo(Color color, Color other, float delta) {
   const auto isClose = [&](float Color::* channel) {

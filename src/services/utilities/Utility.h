@@ -26,7 +26,9 @@ int RAM();
 // The result has the sign of `b`. A `b` of 0 gives `a`.
 int Mod(int a, int b);
 float GetSquaredDistance(Vec2 a, Vec2 b);
+float GetSquaredDistance(Vec3 a, Vec3 b);
 float GetDistance(Vec2 a, Vec2 b);
+float GetDistance(Vec3 a, Vec3 b);
 // Whether any one channel, alpha included, differs by no more than `delta`.
 bool IsClosedTo(Color color, Color other, float delta);
 
