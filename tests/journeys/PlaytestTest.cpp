@@ -94,6 +94,17 @@ TEST_F(PlaytestTest, APressGoesToWhateverLiesOnTopOfTheButton) {
   EXPECT_THAT(State().buttons, Not(Contains("SamplePanel/Above")));
 }
 
+TEST_F(PlaytestTest, APopUpTakesAPressAsSoonAsItIsAwaited) {
+  Launch();
+  Succeed("until GamePanel");
+  Succeed("wait 3");
+  Succeed("press GamePanel Pause");
+  Succeed("until PausePanel");
+  Succeed("press PausePanel Close");
+  Succeed("wait 1");
+  EXPECT_THAT(State().panels, Not(Contains("PausePanel")));
+}
+
 TEST_F(PlaytestTest, APastedLevelIsPlayedByTapsInEitherView) {
   for (const auto view : {Playtest::View::Snake, Playtest::View::Line}) {
     _options.view = view;

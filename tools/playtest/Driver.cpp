@@ -51,6 +51,8 @@ void Driver::Wait(Seconds duration) {
 
 void Driver::Until(const std::string& panel, Seconds limit) {
   Until([&] { return IsShown(panel); }, panel, limit);
+  // A pop-up springs open from nothing on its next frame, and a press before that would meet its cover.
+  RunFrame();
 }
 
 void Driver::Until(const std::function<bool()>& condition, const std::string& what, Seconds limit) {

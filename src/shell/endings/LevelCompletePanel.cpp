@@ -59,7 +59,7 @@ Task<> LevelCompletePanel::Home() {
 }
 
 void LevelCompletePanel::NextNoReward() {
-  if (TakeChoice()) CommonAction::Play(*this);
+  if (TakeChoice() && !CommonAction::Play(*this)) GiveChoiceBack();
 }
 
 Task<> LevelCompletePanel::GrantReward(int amount, Handle<::RectTransform> from, std::string earnKey,

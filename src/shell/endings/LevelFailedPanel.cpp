@@ -19,11 +19,11 @@ void LevelFailedPanel::Setup(LoseReasonType loseReason) {
 }
 
 void LevelFailedPanel::Replay() {
-  if (TakeChoice()) CommonAction::Play(*this);
+  if (TakeChoice() && !CommonAction::Play(*this)) GiveChoiceBack();
 }
 
 void LevelFailedPanel::Home() {
-  if (TakeChoice()) CommonAction::GoHome(*this);
+  if (TakeChoice() && !CommonAction::GoHome(*this)) GiveChoiceBack();
 }
 
 }  // namespace Game::MainGame

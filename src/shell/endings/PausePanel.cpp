@@ -23,11 +23,11 @@ void PausePanel::Close() {
 }
 
 void PausePanel::Home() {
-  if (TakeChoice()) CommonAction::Abandon(*this, Enum::LoseReasonType::Home);
+  if (TakeChoice() && !CommonAction::Abandon(*this, Enum::LoseReasonType::Home)) GiveChoiceBack();
 }
 
 void PausePanel::Replay() {
-  if (TakeChoice()) CommonAction::Abandon(*this, Enum::LoseReasonType::Replay);
+  if (TakeChoice() && !CommonAction::Abandon(*this, Enum::LoseReasonType::Replay)) GiveChoiceBack();
 }
 
 void PausePanel::InitDebugConsole() {

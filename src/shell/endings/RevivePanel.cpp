@@ -28,7 +28,8 @@ Task<> RevivePanel::WatchAdsAndContinue() {
 }
 
 void RevivePanel::Restart() {
-  if (!TakeChoice() || !CommonAction::Play(*this)) return;
+  if (!TakeChoice()) return;
+  if (!CommonAction::Play(*this)) return GiveChoiceBack();
   // This opens the level-failed screen under the transition, and that screen reports the loss.
   EventManager::Raise(LevelFailedEvent{.loseReason = LoseReasonType::OutOfHeart});
 }

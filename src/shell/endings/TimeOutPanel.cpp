@@ -25,7 +25,7 @@ Task<> TimeOutPanel::WatchAdsToRevive() {
 }
 
 void TimeOutPanel::Retry() {
-  if (TakeChoice()) CommonAction::Play(*this);
+  if (TakeChoice() && !CommonAction::Play(*this)) GiveChoiceBack();
 }
 
 void TimeOutPanel::Refuse() { GiveUp(Enum::LoseReasonType::TimeOut); }
