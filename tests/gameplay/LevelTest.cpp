@@ -2,6 +2,7 @@
 
 #include "data/config/ConfigValueManager.h"
 #include "data/remote_levels/RemoteLevelLoader.h"
+#include "engine/assets/Catalogue.h"
 #include "gameplay/BoardTest.h"
 #include "gameplay/Common.h"
 #include "gameplay/board/Utility.h"
@@ -46,6 +47,8 @@ TEST(LevelText, AbsentKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
 
 TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay) {
   Load(3);
+  Controller().currentHeart.Set(2);
+  const std::vector<int> arrows = ArrowsOnBoard();
   const std::vector<Cell> farApart{{0, 0}, {500, 0}};
   const std::pair<std::string, const char*> cases[] = {
       {"{", "parse error"},
@@ -64,7 +67,14 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
                 testing::ThrowsMessage<std::exception>(HasSubstr(fault)));
     EXPECT_EQ(Controller().currentLevelSession->levelIndex, 3);
   }
-  EXPECT_EQ(Controller().GetHint(), nullptr);
+  Catalogue::Add<TextAsset>(LevelDataIO::AddressOf(4), [] { return TextAsset{"{}"}; });
+  EXPECT_THROW(Load(4), std::invalid_argument);
+
+  // The board in play was not torn down for any of them.
+  EXPECT_EQ(Controller().currentLevelSession->levelIndex, 3);
+  EXPECT_EQ(ArrowsOnBoard(), arrows);
+  EXPECT_EQ(Hearts(), 2);
+  EXPECT_NE(Controller().GetHint(), nullptr);
 }
 
 TEST_F(LevelTest, PastTheCountEarlierLevelsComeBackAtRandom) {
