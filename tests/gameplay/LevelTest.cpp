@@ -75,6 +75,16 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
   EXPECT_EQ(ArrowsOnBoard(), arrows);
   EXPECT_EQ(Hearts(), 2);
   EXPECT_NE(Controller().GetHint(), nullptr);
+
+  // Every cell of the largest board that must be allowed, taken by snakes that step diagonally, the dearest.
+  std::vector<std::vector<Cell>> zigzags(200);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; x += 2) {
+      zigzags[x].push_back({x + y % 2, y});
+      zigzags[x + 1].push_back({x + 1 - y % 2, y});
+    }
+  }
+  EXPECT_NO_THROW(ReadPlayableLevel(LevelText(zigzags, R"(,"size":)" + At(200, 200))));
 }
 
 TEST_F(LevelTest, PastTheCountEarlierLevelsComeBackAtRandom) {
