@@ -166,6 +166,15 @@ TEST_F(LaunchJourney, NoOutageKeepsThePlayerFromPlaying) {
   }
 }
 
+TEST_F(LaunchJourney, ADeviceWithoutNotificationsStillComesHome) {
+  _options.prepare = [] { WithdrawPerRun<Platform::NotificationCenter>(); };
+  Store({.level = 20});
+  Launch();
+  _game->Until("HomePanel", HOME_LIMIT);
+  AwaitUncovered();
+  EXPECT_THAT(TakeFailures(), IsEmpty());
+}
+
 TEST_F(LaunchJourney, ABrokenAssetIsShownOnTheScreenAndNamedInTheLog) {
   const TempDir assets;
   std::filesystem::copy(AssetFiles::Locate(), assets.Path(), std::filesystem::copy_options::recursive);
