@@ -29,19 +29,22 @@ void GameController::OnEnable() {
 }
 
 Task<std::shared_ptr<const LevelData>> GameController::LoadLevel(int levelID) {
-  Reset();
+  const auto loading = _loading.Renew();
   if (currentLevelSession && currentLevelSession->levelIndex == levelID) {
+    Reset();
     co_return co_await BeginPlay(*currentLevelSession);
   }
-  const auto level = Common::UntilNextLevel();
   const LevelSession session = co_await PickLevel(levelID, _totalLevel.GetInt());
-  level.ThrowIfCancelled();
+  loading.ThrowIfCancelled();
+  Reset();
   co_return co_await BeginPlay(session);
 }
 
 Task<std::shared_ptr<const LevelData>> GameController::LoadLevelJson(std::string json, int level) {
+  LevelSession session{.levelData = ReadPlayableLevel(json), .levelIndex = level};
+  _loading.Renew();
   ClearPlay();
-  co_return co_await BeginPlay({.levelData = ReadPlayableLevel(json), .levelIndex = level});
+  co_return co_await BeginPlay(std::move(session));
 }
 
 void GameController::Reset() {

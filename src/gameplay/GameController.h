@@ -34,7 +34,8 @@ class GameController : public MonoSingleton<GameController> {
   int gridBoosterRewardAdWatched = 0;
   int hintBoosterRewardAdWatched = 0;
 
-  // Both fail for a level that cannot be played, and then leave the session as it was.
+  // Both check the level before they tear down the one in play: a level that cannot be played fails them,
+  // and leaves the board and its session as they were. A later load drops one that is still picking.
   Task<std::shared_ptr<const LevelData>> LoadLevel(int levelID);
   Task<std::shared_ptr<const LevelData>> LoadLevelJson(std::string json, int level);
   void Reset();
@@ -70,6 +71,8 @@ class GameController : public MonoSingleton<GameController> {
 
   ConfigValue _totalLevel{"TotalLevel_Mode1", ""};
   CancellationSource _play;
+  // Renewed by every load, so that only the latest goes on to play.
+  CancellationSource _loading;
   // Cancelled while the play cannot be lost, which drops every game over that is on its way.
   CancellationSource _losable;
   // The one whose screen is up.

@@ -49,5 +49,25 @@ TEST_F(RecordsTest, ACountStaysBetweenZeroAndTheLargestAndReportsEachChange) {
   EXPECT_EQ(data.Get(LiveToken, -1), -1);
 }
 
+TEST_F(RecordsTest, TheProgressCountersStopAtTheLargest) {
+  const struct {
+    const char* name;
+    int ProgressData::* counter;
+    void (ProgressData::*count)();
+  } cases[] = {
+      {"sessionCount", &ProgressData::sessionCount, &ProgressData::LoginGame},
+      {"playCount", &ProgressData::playCount, &ProgressData::CheckPlayCount},
+  };
+  for (const auto& [name, counter, count] : cases) {
+    auto& progress = PlayerSave::Get<ProgressData>();
+    progress.lastLevelPlayed = progress.level;
+    progress.*counter = INT_MAX - 1;
+    (progress.*count)();
+    (progress.*count)();
+    Relaunch();
+    EXPECT_EQ(PlayerSave::Get<ProgressData>().*counter, INT_MAX) << name;
+  }
+}
+
 }  // namespace
 }  // namespace Game::MainGame

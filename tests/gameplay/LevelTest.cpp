@@ -2,6 +2,7 @@
 
 #include "data/config/ConfigValueManager.h"
 #include "data/remote_levels/RemoteLevelLoader.h"
+#include "engine/assets/Catalogue.h"
 #include "gameplay/BoardTest.h"
 #include "gameplay/Common.h"
 #include "gameplay/board/Utility.h"
@@ -46,6 +47,8 @@ TEST(LevelText, AbsentKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
 
 TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay) {
   Load(3);
+  Controller().currentHeart.Set(2);
+  const std::vector<int> arrows = ArrowsOnBoard();
   const std::vector<Cell> farApart{{0, 0}, {500, 0}};
   const std::pair<std::string, const char*> cases[] = {
       {"{", "parse error"},
@@ -64,7 +67,24 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
                 testing::ThrowsMessage<std::exception>(HasSubstr(fault)));
     EXPECT_EQ(Controller().currentLevelSession->levelIndex, 3);
   }
-  EXPECT_EQ(Controller().GetHint(), nullptr);
+  Catalogue::Add<TextAsset>(LevelDataIO::AddressOf(4), [] { return TextAsset{"{}"}; });
+  EXPECT_THROW(Load(4), std::invalid_argument);
+
+  // The board in play was not torn down for any of them.
+  EXPECT_EQ(Controller().currentLevelSession->levelIndex, 3);
+  EXPECT_EQ(ArrowsOnBoard(), arrows);
+  EXPECT_EQ(Hearts(), 2);
+  EXPECT_NE(Controller().GetHint(), nullptr);
+
+  // Every cell of the largest board that must be allowed, taken by snakes that step diagonally, the dearest.
+  std::vector<std::vector<Cell>> zigzags(200);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 200; x += 2) {
+      zigzags[x].push_back({x + y % 2, y});
+      zigzags[x + 1].push_back({x + 1 - y % 2, y});
+    }
+  }
+  EXPECT_NO_THROW(ReadPlayableLevel(LevelText(zigzags, R"(,"size":)" + At(200, 200))));
 }
 
 TEST_F(LevelTest, PastTheCountEarlierLevelsComeBackAtRandom) {

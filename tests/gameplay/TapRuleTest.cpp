@@ -242,5 +242,25 @@ TEST_F(BoardTest, CuttingTheLastCornerRebuildsTheSnake) {
   EXPECT_EQ(All<SnakePart>().size(), 8u);
 }
 
+TEST_F(BoardTest, ALineComesOutOfAPortalFromTwoPointsAndLeavesNothingInTheOtherAtAnyFrameRate) {
+  UseArrowView(ArrowView::Line);
+  const Cell entry{3, 1};
+  const Cell exit{2, 5};
+  for (const float fps : {3.0f, 60.0f}) {
+    _frameTime = Seconds(1 / fps);
+    Play(LevelText({RUNNER}, Portals(entry, exit)));
+    Tap(1, 1);
+    RunUntil([] { return All<Arrow>().size() == 2; });
+    const Vec2 outOfExit = Utility::GridToLocal(exit);
+    EXPECT_THAT(DrawnPoints(All<Arrow>()[1]->GetObject()), ElementsAre(outOfExit, outOfExit)) << fps;
+
+    RunFor(1s);
+    const Rect portal = Rect::Around(Utility::GridToLocal(entry), Constant::TileSize);
+    EXPECT_THAT(DrawnPoints(Controller()._board->GetObject()),
+                testing::Each(testing::Truly([&](Vec2 point) { return !portal.Contains(point); })))
+        << fps;
+  }
+}
+
 }  // namespace
 }  // namespace Game::MainGame::Gameplay

@@ -304,7 +304,7 @@ TEST_F(TeachingJourney, ATutorialThatIsStillWaitingGoesWithItsPlay) {
 
 TEST_F(TeachingJourney, TheCatalogueFindsABoosterByItsConfiguredLevel) {
   LaunchWith({.level = 2, .config = {{"level_unlock_ruler", "9"}}});
-  const auto boosters = Catalogue::Require<BoosterDataSO>("BoosterDataSO");
+  const auto boosters = Catalogue::Require<BoosterDataSO>(BoosterDataSO::PATH);
   EXPECT_EQ(boosters->GetTutorial(6), &boosters->boosterDatas.at(0));
   EXPECT_EQ(boosters->GetTutorial(9), &boosters->boosterDatas.at(1));
   EXPECT_EQ(boosters->GetTutorial(12), nullptr);

@@ -166,12 +166,22 @@ TEST_F(LaunchJourney, NoOutageKeepsThePlayerFromPlaying) {
   }
 }
 
+TEST_F(LaunchJourney, ADeviceWithoutNotificationsStillComesHome) {
+  _options.prepare = [] { WithdrawPerRun<Platform::NotificationCenter>(); };
+  Store({.level = 20});
+  Launch();
+  _game->Until("HomePanel", HOME_LIMIT);
+  AwaitUncovered();
+  EXPECT_THAT(TakeFailures(), IsEmpty());
+}
+
 TEST_F(LaunchJourney, ABrokenAssetIsShownOnTheScreenAndNamedInTheLog) {
   const TempDir assets;
   std::filesystem::copy(AssetFiles::Locate(), assets.Path(), std::filesystem::copy_options::recursive);
   _options.assetDir = assets.Path();
   for (const char* file : {"animations/logo.json", "config/board_colors.json", "config/AdNetworkConfig.json",
-                           "tables/Config.json", "strings/en/launch.json"}) {
+                           "config/boosters.json", "config/introductions.json", "tables/Config.json",
+                           "strings/en/launch.json"}) {
     SCOPED_TRACE(file);
     const std::string sound = assets.Read(file);
     ASSERT_THAT(sound, Not(IsEmpty()));

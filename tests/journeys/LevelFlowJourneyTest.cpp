@@ -1,4 +1,5 @@
 #include "data/records/ProgressData.h"
+#include "gameplay/GameController.h"
 #include "journeys/LevelJourney.h"
 #include "shell/flow/CommonAction.h"
 
@@ -188,6 +189,15 @@ TEST_F(LevelFlowJourney, TheLevelsNameComesBeforeTheGameScreenAndNotAfterAContin
   EXPECT_THAT(State().panels, ElementsAre("GamePanel"));
 }
 
+TEST_F(LevelFlowJourney, TheShippedConfigurationNamesALevelAtItsStart) {
+  LaunchWith({.level = 10});
+  _game->Press("HomePanel", "Play");
+  _game->Until("LevelNamePanel");
+  const std::string name = GameController::Instance().currentLevelSession->levelData->name;
+  EXPECT_THAT(name, testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(TextOf("LevelNamePanel"), "Level 10: " + name);
+}
+
 TEST_F(LevelFlowJourney, EachLessonOpensOnItsLevel) {
   const std::pair<int, const char*> lessons[] = {{6, "UnlockBoosterPanel"},
                                                  {7, "PinchZoomTutorialPanel"},
@@ -203,7 +213,10 @@ TEST_F(LevelFlowJourney, EachLessonOpensOnItsLevel) {
     CommonAction::SetLevel(level);
     for (const bool isReplay : {false, true}) {
       CommonAction::Play(nullptr);
-      _game->Wait(2500ms);
+      // The lessons come once the level's name has gone.
+      _game->Until("LevelNamePanel");
+      AwaitGone("LevelNamePanel");
+      _game->Wait(1s);
       EXPECT_EQ(_game->IsShown(lesson), !(isGift && isReplay));
     }
   }

@@ -102,5 +102,14 @@ TEST_F(NotificationTest, ALaunchAsksForThePermissionOnlyOnceAndSchedulesNothingW
   EXPECT_EQ(grants, 1);
 }
 
+TEST_F(NotificationTest, WithoutACentreNothingIsScheduledOrAsked) {
+  WithdrawPerRun<Platform::NotificationCenter>();
+  _manager.Init();
+  _manager.SetActive(true);
+  RunFor(2s);
+  EXPECT_FALSE(_manager.HasUserAuthorizedPermission());
+  EXPECT_EQ(Log::FailureCount(), 0);
+}
+
 }  // namespace
 }  // namespace Game::Modules::Notification

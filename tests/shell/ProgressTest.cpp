@@ -1,7 +1,10 @@
+#include <climits>
+
 #include "data/config/ConfigValueManager.h"
 #include "data/records/ProgressData.h"
 #include "data/records/ResourceData.h"
 #include "services/progress/ProgressManager.h"
+#include "shell/flow/CommonAction.h"
 #include "shell/progress/GameProgressTracker.h"
 #include "support/EngineTest.h"
 
@@ -36,6 +39,14 @@ TEST_F(ProgressTest, LevelNamesShowFromTheThirdLevelOnceSwitchedOn) {
   EXPECT_TRUE(_manager.CanShowLevelName());
   _progress.level = 2;
   EXPECT_FALSE(_manager.CanShowLevelName());
+}
+
+TEST_F(ProgressTest, TheLevelIsRaisedAndSavedUpToTheLargest) {
+  _progress.level = INT_MAX - 1;
+  CommonAction::IncreaseLevelId();
+  CommonAction::IncreaseLevelId();
+  Relaunch();
+  EXPECT_EQ(PlayerSave::Get<ProgressData>().level, INT_MAX);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace Game::MainGame {
 
 void RegisterBoosters() {
-  AddJsonAsset<BoosterDataSO>("BoosterDataSO", "config/boosters.json");
-  AddJsonAsset<ObjectIntroDataSO>("ObjectIntroDataSO", "config/introductions.json");
+  AddJsonAsset<BoosterDataSO>(BoosterDataSO::PATH, "config/boosters.json");
+  AddJsonAsset<ObjectIntroDataSO>(ObjectIntroDataSO::PATH, "config/introductions.json");
   Catalogue::AddTemplate("NewObjectIntroPanel", BuildNewObjectIntroPanel);
   Catalogue::AddTemplate("PinchZoomTutorialPanel", BuildPinchZoomTutorialPanel);
   Catalogue::AddTemplate("PurchaseBoosterPanel", BuildPurchaseBoosterPanel);

@@ -11,7 +11,7 @@ namespace Game::MainGame {
 void BuildPurchaseBoosterPanel(Object& root) {
   using Offer = PurchaseBoosterPanel;
   auto& panel = theme::AddPanel<Offer>(root);
-  panel._boosterData = Catalogue::Require<BoosterDataSO>("BoosterDataSO");
+  panel._boosterData = Catalogue::Require<BoosterDataSO>(BoosterDataSO::PATH);
   panel._cg = root.GetOrAdd<CanvasGroup>();
 
   const auto card = theme::PopUp(root, "");

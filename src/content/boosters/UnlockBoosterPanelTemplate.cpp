@@ -10,7 +10,7 @@ namespace Game::MainGame {
 
 void BuildUnlockBoosterPanel(Object& root) {
   auto& panel = theme::AddPanel<UnlockBoosterPanel>(root);
-  panel._boosterData = Catalogue::Require<BoosterDataSO>("BoosterDataSO");
+  panel._boosterData = Catalogue::Require<BoosterDataSO>(BoosterDataSO::PATH);
   panel._canvasGroup = root.GetOrAdd<CanvasGroup>();
 
   const auto card = theme::PopUp(root, "booster_gift.title", theme::ORANGE);

@@ -102,7 +102,7 @@ void AddBoosters(Object& controls) {
 
 void BuildGamePanel(Object& root) {
   auto& panel = AddPanel<GamePanel>(root, Entrance::Fade);
-  panel._objectIntroDataSO = Catalogue::Require<ObjectIntroDataSO>("ObjectIntroDataSO");
+  panel._objectIntroDataSO = Catalogue::Require<ObjectIntroDataSO>(ObjectIntroDataSO::PATH);
   AddShade(root);
   const auto redBorder =
       Picture(root, "edge_glow").Named("RedBorder").Stretch().Tinted(Color::Rgb(RED.base, 0));

@@ -45,3 +45,9 @@ template <class T>
 T* FindPerRun() {
   return detail::s_perRun<T>;
 }
+
+// Takes this run's T away, as on a device that has none.
+template <class T>
+void WithdrawPerRun() {
+  delete std::exchange(detail::s_perRun<T>, nullptr);
+}

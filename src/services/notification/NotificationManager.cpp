@@ -4,7 +4,6 @@
 #include "engine/core/EnumName.h"
 #include "engine/core/Timers.h"
 #include "engine/storage/Settings.h"
-#include "platform/services/NotificationCenter.h"
 #include "services/notification/AndroidNotificationService.h"
 
 namespace Game::Modules::Notification {
@@ -21,10 +20,13 @@ constexpr auto QUIET_TIME = 2h;
 
 void NotificationManager::Init() {
   _data = Catalogue::Require<NotificationData>(NotificationData::PATH);
-  _service = std::make_unique<Android::AndroidNotificationService>();
+  _active = Settings::GetInt(NOTIFICATION, 1) == 1;
+  // A device without a notification centre is never reminded, and the player is never asked.
+  _center = FindPerRun<Platform::NotificationCenter>();
+  if (!_center) return;
+  _service = std::make_unique<Android::AndroidNotificationService>(*_center);
   _service->Init();
   RequestPermission();
-  _active = Settings::GetInt(NOTIFICATION, 1) == 1;
 }
 
 void NotificationManager::SetActive(bool active) {
@@ -60,7 +62,7 @@ void NotificationManager::ClearAll() {
 }
 
 bool NotificationManager::HasUserAuthorizedPermission() const {
-  return PerRun<Platform::NotificationCenter>().HasPermission(PERMISSION);
+  return _center && _center->HasPermission(PERMISSION);
 }
 
 void NotificationManager::RequestPermission() {
@@ -74,9 +76,9 @@ void NotificationManager::RequestNotificationPermission() {
 }
 
 Task<> NotificationManager::AskForPermission() {
+  if (!_center) co_return;
   try {
-    if (co_await PerRun<Platform::NotificationCenter>().RequestPermission(PERMISSION))
-      onPermissionUpdated.Emit();
+    if (co_await _center->RequestPermission(PERMISSION)) onPermissionUpdated.Emit();
   } catch (const std::exception& error) {
     Log::Error("The permission for notifications could not be asked for: {}", error.what());
   }

@@ -6,12 +6,14 @@
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "foundation/patterns/PersistentSingleton.h"
+#include "platform/services/NotificationCenter.h"
 #include "services/notification/NotiService.h"
 #include "services/notification/NotificationData.h"
 
 namespace Game::Modules::Notification {
 
-// Schedules the reminders: four a day for the next eleven days. Before Init it schedules and cancels nothing.
+// Schedules the reminders: four a day for the next eleven days. Before Init, or with no notification centre,
+// it schedules, cancels and asks nothing.
 class NotificationManager : public PersistentSingleton<NotificationManager> {
  public:
   static constexpr const char* PERMISSION = "android.permission.POST_NOTIFICATIONS";
@@ -47,6 +49,7 @@ class NotificationManager : public PersistentSingleton<NotificationManager> {
   Task<> AskForPermission();
   void Schedule(NotificationContextType type, std::size_t dayIndex, GameTime::DateTime now);
 
+  Platform::NotificationCenter* _center = nullptr;
   std::unique_ptr<NotiService> _service;
   std::shared_ptr<const NotificationData> _data;
   bool _active = true;

@@ -26,6 +26,8 @@ BOOST_DESCRIBE_STRUCT(BoosterData, (),
 
 // The catalogue of boosters. Its images are sprite names. Each lookup gives the first match, or nothing.
 struct BoosterDataSO {
+  static constexpr const char* PATH = "BoosterDataSO";
+
   const BoosterData* GetBoosterData(Enum::ResourceType token) const;
   const BoosterData* GetBoosterData(Enum::BoosterType booster) const;
   Sprite GetIcon(Enum::BoosterType booster) const;

@@ -28,6 +28,7 @@
 #include "data/remote_levels/RemoteLevelLoader.h"
 #include "data/sdk/ConfigHandler.h"
 #include "data/tables/DB_Mode1Groups.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/core/Log.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/ServiceError.h"
@@ -36,11 +37,13 @@
 #include "services/notification/NotificationManager.h"
 #include "services/progress/ProgressManager.h"
 #include "services/vibration/Vibrator.h"
+#include "shell/boosters/BoosterDataSO.h"
 #include "shell/bootstrap/RemoteValues.h"
 #include "shell/debug/CustomDebugOption.h"
 #include "shell/home/QuickMessagePanel.h"
 #include "shell/progress/GameProgressTracker.h"
 #include "shell/review/ReviewPopUpTracker.h"
+#include "shell/tutorials/ObjectIntroDataSO.h"
 
 namespace Game::MainGame {
 namespace {
@@ -71,6 +74,13 @@ Task<> ChooseLanguage() {
   } catch (const Platform::ServiceError& error) {
     Log::Error("The game stays in its first language: {}", error.what());
   }
+}
+
+// The screens of a level read these only in play, where a broken one would go unseen.
+Task<> ReadScreenData() {
+  Catalogue::Require<BoosterDataSO>(BoosterDataSO::PATH);
+  Catalogue::Require<ObjectIntroDataSO>(ObjectIntroDataSO::PATH);
+  co_return;
 }
 
 // A broken string table fails the start-up, but nobody waits for the choice of the language.
@@ -106,7 +116,7 @@ void WireReview(const CancellationToken& token) {
 Task<> BootstrapHandler::Init(std::function<void()> onLoading) {
   _onLoading = std::move(onLoading);
   co_await WhenAll({InitDatabase(), InitConfigValue(), InitGameProgressTracker(), Vibrator::Instance().Init(),
-                    InitLocalization()});
+                    InitLocalization(), ReadScreenData()});
   OnEssensialInit();
   co_await Delay(PAUSE_BETWEEN_WAVES);
   const Task<> secondWave =

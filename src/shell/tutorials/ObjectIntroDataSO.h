@@ -19,6 +19,8 @@ BOOST_DESCRIBE_STRUCT(ObjectIntro, (), (name, levelUnlock, preview, fakePreview,
 
 // The introductions, in the order in which the player meets them.
 struct ObjectIntroDataSO {
+  static constexpr const char* PATH = "ObjectIntroDataSO";
+
   std::vector<ObjectIntro> list;
 };
 BOOST_DESCRIBE_STRUCT(ObjectIntroDataSO, (), (list))
