@@ -19,14 +19,16 @@ constexpr auto QUIET_TIME = 2h;
 }  // namespace
 
 void NotificationManager::Init() {
-  _data = Catalogue::Require<NotificationData>(NotificationData::PATH);
-  _active = Settings::GetInt(NOTIFICATION, 1) == 1;
   // A device without a notification centre is never reminded, and the player is never asked.
   _center = FindPerRun<Platform::NotificationCenter>();
-  if (!_center) return;
-  _service = std::make_unique<Android::AndroidNotificationService>(*_center);
-  _service->Init();
-  RequestPermission();
+  if (_center) {
+    _service = std::make_unique<Android::AndroidNotificationService>(*_center);
+    _service->Init();
+  }
+  // The channel is up before the texts are read, so that a broken data asset leaves it registered.
+  _data = Catalogue::Require<NotificationData>(NotificationData::PATH);
+  if (_center) RequestPermission();
+  _active = Settings::GetInt(NOTIFICATION, 1) == 1;
 }
 
 void NotificationManager::SetActive(bool active) {
