@@ -75,11 +75,14 @@ void WholeFrame(benchmark::State& state) {
   const Batcher caught = stage.Frame();
   stage.Show(caught);
   double whole = 0;
+  double own = 0;
   double direct = 0;
   for (auto _ : state) {
     stage.KeepTenMoving();
     auto start = Clock::now();
-    stage.Show(stage.Frame());
+    const Batcher& frame = stage.Frame();
+    own += Since(start);
+    stage.Show(frame);
     const double took = Since(start);
     state.SetIterationTime(took);
     whole += took;
@@ -87,6 +90,7 @@ void WholeFrame(benchmark::State& state) {
     stage.Show(caught);
     direct += Since(start);
   }
+  state.counters["own_ms"] = Counter(own * 1e3, Counter::kAvgIterations);
   state.counters["direct_ms"] = Counter(direct * 1e3, Counter::kAvgIterations);
   state.counters["ratio"] = whole / direct;
   state.counters["vertices"] = static_cast<double>(caught.Vertices().size());

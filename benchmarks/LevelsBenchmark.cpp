@@ -1,4 +1,4 @@
-// The memory of one run that plays every shipped level, from the first to the last.
+// The memory of one run that plays every shipped level, from the first to the last, and then again.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -27,42 +27,42 @@ double MemoryOf(const std::string& field) {
   throw std::runtime_error("The kernel does not tell " + field + ".");
 }
 
-// Starts it with its text, as the debug console does, and has the bot win it. One frame of it goes through
-// the renderer, so that the memory holds the textures of its art too.
-void Win(Stage& stage, int level) {
+// Starts it with its text, as the debug console does, and has the bot win it. If it `draws`, a frame at its
+// start and one at its end go through the renderer, so that the memory holds the textures of its art and
+// what the graphics driver keeps for them.
+void Win(Stage& stage, int level, bool draws) {
   Playtest::Driver& game = stage.Game();
   game.PlayLevel(level, AssetFiles::Read(fmt::format("levels/{}{}.json", LevelDataIO::LV, level)));
-  stage.Show(Drawing::BuildFrame());
+  if (draws) stage.Show(Drawing::BuildFrame());
   Playtest::Bot bot(game);
   const auto isWon = [&] {
     bot.Move();
     return game.IsShown("LevelCompletePanel");
   };
   game.Until(isWon, fmt::format("level {} to be won", level), 300s);
-  stage.Show(Drawing::BuildFrame());
+  if (draws) stage.Show(Drawing::BuildFrame());
 }
 
+// Twice over: the first time fills the caches that the growing boards need, and the second shows whether
+// anything is left behind by a level.
 void EveryLevel(benchmark::State& state) {
+  const bool draws = state.range(0) != 0;
   Stage& stage = Stage::Get();
   const int last = LevelDataIO::CountShipped();
   for (auto _ : state) {
-    double first = 0;
-    double middle = 0;
     for (int level = 1; level <= last; ++level) {
-      Win(stage, level);
-      const double resident = MemoryOf("VmRSS");
-      if (level == 1) first = resident;
-      if (level == last / 2) middle = resident;
+      Win(stage, level, draws);
       if (level == 1 || level % REPORT_EVERY == 0)
-        state.counters[fmt::format("MB_after_{:03}", level)] = resident;
+        state.counters[fmt::format("MB_after_{:03}", level)] = MemoryOf("VmRSS");
     }
+    const double firstTime = MemoryOf("VmRSS");
+    for (int level = 1; level <= last; ++level) Win(stage, level, draws);
     state.counters["levels"] = last;
-    state.counters["MB_growth"] = MemoryOf("VmRSS") - first;
-    state.counters["MB_growth_second_half"] = MemoryOf("VmRSS") - middle;
+    state.counters["MB_growth_second_time"] = MemoryOf("VmRSS") - firstTime;
     state.counters["MB_peak"] = MemoryOf("VmHWM");
   }
 }
-BENCHMARK(EveryLevel)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(EveryLevel)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Bench
