@@ -6,7 +6,7 @@
 
 // The root of a tree of UI objects, as large as the screen and drawn over the world, parents before children.
 // Below it, world positions are canvas units from the centre of the screen, y up.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   // All of this is in view on every screen; the longer side gets the rest.
   static constexpr Vec2 REFERENCE_SIZE{1080, 1920};

@@ -4,7 +4,7 @@
 #include "engine/scene/Component.h"
 
 // Fades, locks or lets touches through everything on and below its object.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }

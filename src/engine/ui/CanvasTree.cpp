@@ -62,7 +62,7 @@ Object* Pick(Object& root, Vec2 screenPosition) {
     if (!BelongsToParent(root.Child(i))) continue;
     if (Object* hit = Pick(root.Child(i), screenPosition)) return hit;
   }
-  return TakesTouches(root) && Covers(root, screenPosition) ? &root : nullptr;
+  return Covers(root, screenPosition) && TakesTouches(root) ? &root : nullptr;
 }
 
 }  // namespace CanvasTree

@@ -3,4 +3,4 @@
 #include "engine/scene/Component.h"
 
 // Whatever is below its object is neither drawn nor touched outside the object's rectangle.
-class RectMask : public Component {};
+class RectMask final : public Component {};

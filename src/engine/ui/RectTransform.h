@@ -6,7 +6,7 @@
 // Gives an object a rectangle that hangs from its parent's. Anchors and pivot are fractions, (0, 0) being the
 // bottom left. The pivot sits at the object's own position, so moving and scaling the object work as
 // anywhere.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vec2 AnchorMin() const { return _anchorMin; }
   Vec2 AnchorMax() const { return _anchorMax; }
