@@ -29,7 +29,7 @@ void AdBreakPanel::Hide() {
 }
 
 Task<> AdBreakPanel::SetUp(std::string rewards) {
-  _rewardText->SetText(rewards);
+  _rewardText->SetText(Platform::LocalizeIfKey(rewards));
   Active();
   co_await CountDown();
   if (!GetObject().IsDoomed()) Deactive();

@@ -101,4 +101,9 @@ std::string Localize(std::string_view key, fmt::format_args args) {
   }
 }
 
+std::string LocalizeIfKey(std::string_view keyOrText) {
+  const Localization& localization = PerRun<Localization>();
+  return localization.HasText(keyOrText) ? localization.Text(keyOrText) : std::string(keyOrText);
+}
+
 }  // namespace Platform

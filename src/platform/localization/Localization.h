@@ -64,5 +64,8 @@ template <class... Args>
 std::string Localize(std::string_view key, const Args&... args) {
   return Localize(key, fmt::format_args(fmt::make_format_args(args...)));
 }
+// For a text that may also come from outside the game, written out: the key's text when it is a key, and
+// otherwise the text itself.
+std::string LocalizeIfKey(std::string_view keyOrText);
 
 }  // namespace Platform
