@@ -87,7 +87,8 @@ void AddLoadingBar(Object& parent, Transitioner& transitioner) {
                                               Platform::Localize(Transitioner::LOADING))
                                    .Size(300, 70)
                                    .At(theme::CENTER, {50, -84})
-                                   .Add<Modules::Text::MeshUIText>();
+                                   .GetObject()
+                                   .Get<Modules::Text::MeshUIText>();
 }
 
 }  // namespace
