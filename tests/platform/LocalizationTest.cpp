@@ -30,6 +30,14 @@ TEST_F(LocalizationTest, ASecondLocaleFallsBackOnEnglish) {
   EXPECT_EQ(localization.Text("unheard.of"), "unheard.of");
 }
 
+TEST_F(LocalizationTest, ATextTakesItsArgumentsUnlessItsPlacesDoNotFitThem) {
+  _dataDir.Write("strings/en/all.json", R"({"score": "{1} of {0}", "slip": "{2} left"})");
+  ProvidePerRun<Localization>(std::make_unique<Localization>(_dataDir.PathOf("strings")));
+  EXPECT_EQ(Localize("score", 5, "3"), "3 of 5");
+  EXPECT_EQ(Localize("slip", 1), "{2} left");
+  EXPECT_EQ(Logged("The text of slip does not fit"), 1);
+}
+
 TEST_F(LocalizationTest, ABrokenTableIsNamed) {
   _dataDir.Write("strings/en/a.json", R"({"play": "Play"})");
   for (const char* table : {"{", "[1]", R"({"count": 3})", R"({"play": "Again"})"}) {

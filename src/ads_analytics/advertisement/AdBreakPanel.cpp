@@ -1,10 +1,9 @@
 #include "ads_analytics/advertisement/AdBreakPanel.h"
 
-#include <fmt/core.h>
-
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "platform/localization/Localization.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ void AdBreakPanel::Hide() {
 }
 
 Task<> AdBreakPanel::SetUp(std::string rewards) {
-  _rewardText->SetText(rewards);
+  _rewardText->SetText(Platform::LocalizeIfKey(rewards));
   Active();
   co_await CountDown();
   if (!GetObject().IsDoomed()) Deactive();
@@ -39,7 +38,7 @@ Task<> AdBreakPanel::SetUp(std::string rewards) {
 Task<> AdBreakPanel::CountDown() {
   // A panel that is closed early still lets the advertisement go on.
   for (int left = _time - 1; left >= 0 && _timeText; --left) {
-    _timeText->SetText(fmt::format(fmt::runtime(_format), left));
+    _timeText->SetText(Platform::Localize(_format, left));
     co_await Delay(1s);
   }
 }

@@ -27,5 +27,6 @@ class AdBreakPanel : public Component {
   int _time = 0;
   Handle<Text> _rewardText;
   Handle<Text> _timeText;
-  std::string _format = "Ad Break in {0}...";
+  // A key of the string table, whose text shows the seconds left at {0}.
+  std::string _format = "ad_break.countdown";
 };

@@ -71,6 +71,7 @@ struct AdConfig {
   bool skipAd = false;
   bool adBreakEnable = true;
   std::string adBreakReward = "CoinToken,10";
+  // A key of the string table, or the words themselves when the remote value has them.
   std::string adBreakRewardDescription = "+10<sprite=0>";
   int adCoolDown = 10;
   int openAdLevelStart = 6;

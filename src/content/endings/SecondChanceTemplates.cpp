@@ -29,7 +29,7 @@ Object& AddCard(Object& root, const std::string& texts, std::string_view art) {
 }
 
 void WriteAmount(Widget<Button> button, const std::string& key, int amount) {
-  button.Part<Text>("Label")->SetText(fmt::format(fmt::runtime(Platform::Localize(key)), amount));
+  button.Part<Text>("Label")->SetText(Platform::Localize(key, amount));
 }
 
 // Gives the advertisement's button.

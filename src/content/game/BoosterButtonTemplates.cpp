@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "content/game/GameTemplates.h"
 #include "content/theme/Theme.h"
 #include "platform/localization/Localization.h"
@@ -22,7 +20,7 @@ Widget<RectTransform> Look(Object& parent, std::string name) {
 
 Widget<RectTransform> LockedLook(Object& root, int levelUnlock) {
   const auto look = Look(root, "Locked").Hidden();
-  const std::string caption = fmt::format(fmt::runtime(Platform::Localize("game.unlock_level")), levelUnlock);
+  const std::string caption = Platform::Localize("game.unlock_level", levelUnlock);
   ButtonFace(look, GREY);
   Picture(look, "lock").Size(84).At(CENTER, {0, 30});
   Readout(look, Outlined(42, Color::WHITE, Color::Rgb(GREY.outline)), caption).Across(CENTER, -38, 56);

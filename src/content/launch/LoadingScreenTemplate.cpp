@@ -7,6 +7,7 @@
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/localization/Localization.h"
 #include "services/text/TextWidgets.h"
 #include "services/transition/Transitioner.h"
 #include "shell/bootstrap/TwirlLogo.h"
@@ -82,11 +83,12 @@ void AddLoadingBar(Object& parent, Transitioner& transitioner) {
   transitioner._loadingObj = loading;
   transitioner._progressBar = theme::ProgressBar(loading).Part<Image>("Fill");
   // Aligned on the left, so that the word stays put while its dots come and go.
-  transitioner._progressText =
-      theme::Readout(loading, theme::LeftAligned(theme::Plain(52, theme::MIST)), Transitioner::LOADING)
-          .Size(300, 70)
-          .At(theme::CENTER, {50, -84})
-          .Add<Modules::Text::MeshUIText>();
+  transitioner._progressText = theme::Readout(loading, theme::LeftAligned(theme::Plain(52, theme::MIST)),
+                                              Platform::Localize(Transitioner::LOADING))
+                                   .Size(300, 70)
+                                   .At(theme::CENTER, {50, -84})
+                                   .GetObject()
+                                   .Get<Modules::Text::MeshUIText>();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using Modules::Text::MeshUIText;
 void AddTag(RewardSlot& slot) {
   const auto tag = Pill(slot.GetObject(), {200, 52}, Color::Rgb(RED.base)).At(TOP_RIGHT, {-104, -8});
   slot._extraObj = tag;
-  slot._extraText = Readout(tag, Plain(34)).Stretch({.left = 20, .right = 20}).Add<MeshUIText>();
+  slot._extraText = Readout(tag, Plain(34)).Stretch({.left = 20, .right = 20}).GetObject().Get<MeshUIText>();
 }
 
 void BuildSlot(Object& root) {
@@ -23,8 +23,10 @@ void BuildSlot(Object& root) {
   const auto tile = Rounded(root, Color::Rgb(PURPLE.base), 32).Size(144).At(LEFT, {88, 0});
   slot._iconImg = Picture(tile, Sprite()).Size(112);
   slot._iconImg->SetEnabled(false);
-  slot._titleText = Readout(root, LeftAligned(NOTE)).Stretch({184, 16, 196, 16}).Add<MeshUIText>();
-  slot._valueText = Readout(root, Plain(68, INK)).Size(170, 100).At(RIGHT, {-105, 0}).Add<MeshUIText>();
+  slot._titleText =
+      Readout(root, LeftAligned(NOTE)).Stretch({184, 16, 196, 16}).GetObject().Get<MeshUIText>();
+  slot._valueText =
+      Readout(root, Plain(68, INK)).Size(170, 100).At(RIGHT, {-105, 0}).GetObject().Get<MeshUIText>();
   AddTag(slot);
   slot._prefix = "×";
   slot._useName = true;

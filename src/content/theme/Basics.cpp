@@ -1,6 +1,8 @@
 #include "content/theme/Basics.h"
 
+#include "services/localization/LocalizedFontHandler.h"
 #include "services/localization/LocalizedText.h"
+#include "services/text/TextWidgets.h"
 
 namespace theme {
 namespace {
@@ -47,7 +49,10 @@ Widget<Text> Label(Object& parent, std::string key, const TextStyle& style) {
 }
 
 Widget<Text> Readout(Object& parent, const TextStyle& style, std::string_view text) {
-  return Make<Text>(parent, "Label", style, text).Size(CONTENT_WIDTH, style.size * LINE_HEIGHT);
+  const auto readout = Make<Text>(parent, "Label", style, text).Size(CONTENT_WIDTH, style.size * LINE_HEIGHT);
+  readout.Add<Game::Modules::Text::MeshUIText>();
+  readout.Add<Game::Support::LocalizedFontHandler>();
+  return readout;
 }
 
 Widget<LinearLayoutGroup> Row(Object& parent, float spacing) {

@@ -21,7 +21,8 @@ Widget<Image> Rounded(Object& parent, Color color, float radius = 44);
 Widget<Image> Pill(Object& parent, Vec2 size, Color color = WELL);
 
 // A fixed text, by its key in the string table; one line high and CONTENT_WIDTH wide. An empty key, here and
-// in every widget with a caption, leaves the text for the game to write.
+// in every widget with a caption, leaves the text for the game to write. Whatever the style, the font is that
+// of the selected language, and the object's MeshUIText lets the services reach the text.
 Widget<Text> Label(Object& parent, std::string key, const TextStyle& style);
 // The same for a text that the game writes.
 Widget<Text> Readout(Object& parent, const TextStyle& style, std::string_view text = {});

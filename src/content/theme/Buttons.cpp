@@ -90,7 +90,11 @@ Widget<Button> CoinButton(Object& parent, Action action, std::string key) {
 
 void PaintCoinButton(Object& button, const Hue& hue) {
   Place(button).Part<Image>("Face")->SetSprite(Art("button", hue));
-  Place(button).Part<Text>("Label")->SetStyle(CaptionStyle(hue));
+  const auto caption = Place(button).Part<Text>("Label");
+  TextStyle style = CaptionStyle(hue);
+  // The language's, which the caption has been given since it was made.
+  style.font = caption->Style().font;
+  caption->SetStyle(style);
   Place(button).Part<Image>("Tag").Tinted(Color::Rgb(hue.outline, 0.75f));
 }
 

@@ -28,6 +28,7 @@ struct ItemEntity {
   Enum::ResourceCategoryType type = Enum::ResourceCategoryType::None;
   // Reward strings name the item by it.
   std::string id;
+  // A key of the string table. An item from outside the game may have the words themselves.
   std::string description;
   std::string title;
   // Addresses of sprites in the catalogue.

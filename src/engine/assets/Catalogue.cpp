@@ -56,6 +56,14 @@ Catalogue::Entry* Catalogue::FindEntry(std::string_view address) {
   return found == entries.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> Catalogue::AddressesOf(const std::type_info& type) {
+  std::vector<std::string> addresses;
+  for (const auto& [address, entry] : PerRun<Catalogue>()._entries) {
+    if (*entry.type == type) addresses.push_back(address);
+  }
+  return addresses;
+}
+
 std::shared_ptr<const void> Catalogue::FindAsset(std::string_view address, const std::type_info& type) {
   Entry* entry = FindEntry(address);
   if (!entry || *entry->type != type) return nullptr;

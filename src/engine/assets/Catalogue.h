@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Task.h"
 #include "engine/scene/Object.h"
@@ -31,6 +32,11 @@ class Catalogue {
   static void Remove(std::string_view address);
 
   static bool Has(std::string_view address);
+  // The addresses of the assets of that type, in order. It makes none of them.
+  template <class T>
+  static std::vector<std::string> Addresses() {
+    return AddressesOf(typeid(T));
+  }
 
   template <class T>
   static std::shared_ptr<const T> Find(std::string_view address) {
@@ -71,6 +77,7 @@ class Catalogue {
 
   static void AddEntry(std::string address, Entry entry);
   static Entry* FindEntry(std::string_view address);
+  static std::vector<std::string> AddressesOf(const std::type_info& type);
   static std::shared_ptr<const void> FindAsset(std::string_view address, const std::type_info& type);
 
   std::map<std::string, Entry, std::less<>> _entries;

@@ -1,5 +1,6 @@
 #include "platform/localization/Localization.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -89,5 +90,20 @@ const std::string* Localization::Find(std::string_view key) const {
 }
 
 std::string Localize(std::string_view key) { return PerRun<Localization>().Text(key); }
+
+std::string Localize(std::string_view key, fmt::format_args args) {
+  std::string text = Localize(key);
+  try {
+    return fmt::vformat(text, args);
+  } catch (const fmt::format_error& error) {
+    Log::Warning("The text of {} does not fit its arguments: {}", key, error.what());
+    return text;
+  }
+}
+
+std::string LocalizeIfKey(std::string_view keyOrText) {
+  const Localization& localization = PerRun<Localization>();
+  return localization.HasText(keyOrText) ? localization.Text(keyOrText) : std::string(keyOrText);
+}
 
 }  // namespace Platform

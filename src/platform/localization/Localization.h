@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -55,5 +57,15 @@ class Localization {
 
 // The key's text in the selected locale of PerRun<Localization>().
 std::string Localize(std::string_view key);
+// The same with the arguments in its numbered places: {0}, {1}... A text whose places do not fit them is
+// shown as it stands, so that a slip of a translator costs no more than a wrong word.
+std::string Localize(std::string_view key, fmt::format_args args);
+template <class... Args>
+std::string Localize(std::string_view key, const Args&... args) {
+  return Localize(key, fmt::format_args(fmt::make_format_args(args...)));
+}
+// For a text that may also come from outside the game, written out: the key's text when it is a key, and
+// otherwise the text itself.
+std::string LocalizeIfKey(std::string_view keyOrText);
 
 }  // namespace Platform

@@ -1,14 +1,37 @@
 #include "services/localization/LocalizedFontHandler.h"
 
+#include <map>
+
 #include "platform/localization/Localization.h"
+#include "platform/services/ServiceError.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace Game::Support {
+namespace {
+
+// Asking fontconfig takes milliseconds, and every text of a screen asks.
+struct InstalledFonts {
+  std::map<std::string, std::optional<Font>, std::less<>> byName;
+};
+
+std::optional<Font> FindInstalled(const std::string& name) {
+  auto& known = PerRun<InstalledFonts>().byName;
+  if (const auto found = known.find(name); found != known.end()) return found->second;
+  return known[name] = Font::IsInstalled(name) ? std::optional(Font(name)) : std::nullopt;
+}
+
+}  // namespace
 
 Task<std::optional<Font>> LocalizedFont::Load() {
-  const std::string name = co_await PerRun<Platform::Localization>().LoadFont();
+  std::string name;
+  try {
+    name = co_await PerRun<Platform::Localization>().LoadFont();
+  } catch (const Platform::ServiceError&) {
+    // Not logged, for every text on the screen would log it. Each keeps the font it has.
+    co_return std::nullopt;
+  }
   if (name.empty()) co_return Font();
-  co_return Font::IsInstalled(name) ? std::optional(Font(name)) : std::nullopt;
+  co_return FindInstalled(name);
 }
 
 Signal<>& LocalizedFont::Changed() { return PerRun<Platform::Localization>().onLocaleChanged; }
@@ -21,7 +44,7 @@ void LocalizedFontHandler::OnEnable() {
 
 void LocalizedFontHandler::AdoptText() {
   _text = GetObject().Find<Modules::Text::TextHandler>();
-  const auto material = _text ? _text->GetMaterial() : std::nullopt;
+  const auto material = _text && _fontMaterialPresetData ? _text->GetMaterial() : std::nullopt;
   if (material) _defaultMaterialPreset = _fontMaterialPresetData->GetIndex(material->name);
 }
 
@@ -30,6 +53,7 @@ Task<> LocalizedFontHandler::ApplyFont() {
   const std::optional<Font> font = co_await _localizedFont.Load();
   if (enabled.IsCancelled() || !_text || !font) co_return;
   _text->SetFont(*font);
+  if (!_fontMaterialPresetData) co_return;
   const PresetGroup& group = _fontMaterialPresetData->GetPreset(LocalizationManager::Instance().Language());
   _text->SetMaterial(group.GetMaterial(_defaultMaterialPreset));
 }

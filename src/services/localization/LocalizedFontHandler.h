@@ -11,7 +11,8 @@ namespace Game::Support {
 
 // The font of whichever language is selected.
 struct LocalizedFont {
-  // On a later frame. A font that is not installed gives nothing.
+  // On a later frame. A font that is not installed gives nothing, and so does a localisation that is out of
+  // order.
   static Task<std::optional<Font>> Load();
   static Signal<>& Changed();
 };
@@ -19,7 +20,8 @@ struct LocalizedFont {
 // Gives the TextHandler of its object the font and the material of the selected language.
 class LocalizedFontHandler : public Component {
  public:
-  // Filled by the template.
+  // Filled by the template. Without presets the text keeps its own look, which suits any font: its outline
+  // and its shadow are measured in ems.
   std::shared_ptr<const FontMaterialPresetDataSO> _fontMaterialPresetData;
 
  protected:

@@ -14,6 +14,7 @@ BOOST_DESCRIBE_ENUM(NotificationContextType, LifeRestore, Morning, Noon, Evennin
 
 struct NotificationContext {
   NotificationContextType type{};
+  // Keys of the string table.
   std::string title;
   std::string message;
   // Hours after midnight.

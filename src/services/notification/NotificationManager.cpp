@@ -4,6 +4,7 @@
 #include "engine/core/EnumName.h"
 #include "engine/core/Timers.h"
 #include "engine/storage/Settings.h"
+#include "platform/localization/Localization.h"
 #include "services/notification/AndroidNotificationService.h"
 
 namespace Game::Modules::Notification {
@@ -93,8 +94,8 @@ void NotificationManager::Schedule(NotificationContextType type, std::size_t day
   const DateTime fireTime =
       floor<std::chrono::days>(now) + dayCount + round<std::chrono::seconds>(Hours(context.hour));
   if (now >= fireTime - QUIET_TIME) return;
-  PushNotification(fmt::format("{0}_{1}_{2}", EnumName(type), dayCount.count(), dayIndex), context.title,
-                   context.message, fireTime);
+  PushNotification(fmt::format("{0}_{1}_{2}", EnumName(type), dayCount.count(), dayIndex),
+                   Platform::Localize(context.title), Platform::Localize(context.message), fireTime);
 }
 
 }  // namespace Game::Modules::Notification

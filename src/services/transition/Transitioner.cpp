@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "platform/localization/Localization.h"
 #include "services/text/TextHandler.h"
 
 namespace Game::Modules::Transition {
@@ -47,7 +48,7 @@ void Transitioner::Update() {
 
 void Transitioner::AdvanceCaption() {
   _time = 0s;
-  _stringBuilder = LOADING;
+  _stringBuilder = Platform::Localize(LOADING);
   for (int dot = 0; dot < _currentDot; ++dot) _stringBuilder += DOT;
   _progressText->SetText(_stringBuilder);
   _currentDot = (_currentDot + 1) % _totalDot;

@@ -14,7 +14,8 @@ namespace Game::Modules::Transition {
 // Covers the screen before a level or a scene changes, if asked with a caption and a progress bar.
 class Transitioner : public MonoSingleton<Transitioner> {
  public:
-  static constexpr const char* LOADING = "Loading";
+  // The caption's key in the string table.
+  static constexpr const char* LOADING = "transition.loading";
   static constexpr const char* DOT = ".";
 
   void Init() { _block->Init(); }

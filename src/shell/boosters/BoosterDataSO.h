@@ -14,6 +14,7 @@ struct BoosterData {
   // The token that pays for one use.
   Enum::ResourceType resourceType = Enum::ResourceType::None;
   Enum::BoosterType boosterType{};
+  // Keys of the string table.
   std::string name;
   std::string description;
   std::string iconBooster;

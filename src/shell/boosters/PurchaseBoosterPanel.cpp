@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "gameplay/GameController.h"
+#include "platform/localization/Localization.h"
 #include "shell/flow/GamePause.h"
 #include "shell/rewards/RewardHandler.h"
 
@@ -23,8 +24,8 @@ void PurchaseBoosterPanel::SetUp(const BoosterData& entry) {
   for (const auto& icon : iconBooster) icon->SetSprite(Sprite(entry.iconBooster));
   SetupAdOption();
   purchaseOption->SetActive(true);
-  boosterName->SetText(entry.name);
-  des->SetText(entry.description);
+  boosterName->SetText(Platform::Localize(entry.name));
+  des->SetText(Platform::Localize(entry.description));
   SetPriceText(fmt::format("{} <sprite=0>", _price));
   Show();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/EnumName.h"
 #include "gameplay/Events.h"
+#include "platform/localization/Localization.h"
 #include "shell/flow/GamePause.h"
 #include "shell/rewards/RewardHandler.h"
 
@@ -25,7 +26,7 @@ const BoosterData& EntryOf(const BoosterDataSO& catalogue, Key key) {
 }  // namespace
 
 void UnlockBoosterPanel::SetUp(BoosterType boosterType) {
-  _boosterName->SetText(EntryOf(*_boosterData, boosterType).name);
+  _boosterName->SetText(Platform::Localize(EntryOf(*_boosterData, boosterType).name));
   SetDescription(boosterType);
   _preview->SetSprite(_boosterData->GetIcon(boosterType));
   Show();
@@ -34,7 +35,7 @@ void UnlockBoosterPanel::SetUp(BoosterType boosterType) {
 void UnlockBoosterPanel::SetDescription(BoosterType boosterType) {
   if (boosterType == BoosterType::Hint) _resourceType = ResourceType::HintToken;
   if (boosterType == BoosterType::Ruler) _resourceType = ResourceType::RulerToken;
-  _boosterDescription->SetText(EntryOf(*_boosterData, _resourceType).description);
+  _boosterDescription->SetText(Platform::Localize(EntryOf(*_boosterData, _resourceType).description));
 }
 
 void UnlockBoosterPanel::Show() {

@@ -1,11 +1,10 @@
 #include "shell/flow/GamePanel.h"
 
-#include <fmt/core.h>
-
 #include "ads_analytics/advertisement/AdManager.h"
 #include "data/records/FTUEData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/GameController.h"
+#include "platform/localization/Localization.h"
 #include "services/progress/ProgressManager.h"
 #include "shell/boosters/PurchaseBoosterPanel.h"
 #include "shell/boosters/UnlockBoosterPanel.h"
@@ -86,7 +85,7 @@ void GamePanel::BeginCountdown(int limitTime) {
 Task<> GamePanel::ShowLevelName() {
   const LevelSession session = GameController::Instance().currentLevelSession.value();
   const auto banner = co_await PanelManager::CreateAsync<LevelNamePanel>("LevelNamePanel");
-  banner->SetUp(fmt::format("Level {0}{1}", session.levelIndex, session.levelData->GetName()));
+  banner->SetUp(Platform::Localize("game.level_name", session.levelIndex, session.levelData->GetName()));
   co_await banner->WaitForClose();
 }
 

@@ -1,17 +1,17 @@
 #include "shell/home/SettingPanel.h"
 
-#include <fmt/core.h>
-
 #include "data/sdk/ConfigHandler.h"
 #include "engine/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
+#include "platform/localization/Localization.h"
 
 namespace Game::MainGame {
 
 void SettingPanel::Start() {
   namespace Application = Platform::Application;
-  version->SetText(fmt::format("Version: {}_v{}", Application::Version(), Application::VersionCode()));
+  version->SetText(
+      Platform::Localize("settings.version", Application::Version(), Application::VersionCode()));
 }
 
 void SettingPanel::Policy() {

@@ -1,8 +1,7 @@
 #include "shell/hud/BoosterButton.h"
 
-#include <fmt/core.h>
-
 #include "data/records/ResourceData.h"
+#include "platform/localization/Localization.h"
 #include "shell/flow/CommonAction.h"
 #include "shell/flow/GamePanel.h"
 #include "shell/home/QuickMessagePanel.h"
@@ -19,7 +18,7 @@ void BoosterButton::Start() {
 
 void BoosterButton::OnClick() {
   if (IsUnlocked()) return OnClickSuccess();
-  QuickMessagePanel::Open(fmt::format("Unlock at Level {0}", _levelUnlock));
+  QuickMessagePanel::Open(Platform::Localize("game.unlock_at", _levelUnlock));
 }
 
 bool BoosterButton::IsUnlocked() const { return CommonAction::GetCurrentLevel() >= _levelUnlock; }

@@ -9,8 +9,9 @@ namespace Game::MainGame {
 // Writes the player's level on a label.
 class CurrentLevelView : public Component {
  public:
-  // Filled by the template. Without a label it takes the Text of its own object.
-  std::string _levelFormat = "Level {0}";
+  // Filled by the template. Without a label it takes the Text of its own object. The format is a key of the
+  // string table, whose text shows the level at {0}.
+  std::string _levelFormat = "game.level";
   int _offset = 0;
   Handle<Text> _levelText;
 

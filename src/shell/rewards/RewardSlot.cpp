@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "foundation/time/TimeManager.h"
+#include "platform/localization/Localization.h"
 #include "shell/rewards/ItemEntityExtension.h"
 
 namespace Game::MainGame {
@@ -10,7 +11,7 @@ namespace Game::MainGame {
 void RewardSlot::SetUp(const RewardEntity& reward) {
   _valueText->SetText(FormatValue(reward));
   if (_useIcon) ShowIcon(_useBigIcon ? reward.item.bigIcon : reward.item.itemIcon).Forget();
-  if (_titleText) _titleText->SetText(_useName ? reward.item.description : "");
+  if (_titleText) _titleText->SetText(_useName ? Platform::LocalizeIfKey(reward.item.description) : "");
   if (reward.stat == Enum::RewardStatType::Minimize) _hideValueTextIfZeroOrOne = true;
   _valueText->GetObject().SetActive(reward.value >= 2 || !_hideValueTextIfZeroOrOne);
   ShowExtra(reward.description);

@@ -1,5 +1,6 @@
 #include "shell/tutorials/NewObjectIntroPanel.h"
 
+#include "platform/localization/Localization.h"
 #include "shell/flow/GamePause.h"
 
 namespace Game::MainGame {
@@ -10,9 +11,9 @@ void NewObjectIntroPanel::PostInit() {
 }
 
 void NewObjectIntroPanel::Setup(const ObjectIntro& intro) {
-  _nameText->SetText(intro.name);
+  _nameText->SetText(Platform::Localize(intro.name));
   _preview->SetSprite(Sprite(_fakeBody.GetBool() ? intro.fakePreview : intro.preview));
-  _text->SetText(intro.tutText);
+  _text->SetText(Platform::Localize(intro.tutText));
   Show();
 }
 

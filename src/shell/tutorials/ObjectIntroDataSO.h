@@ -7,7 +7,8 @@
 
 namespace Game::MainGame {
 
-// What the player is told about a new kind of piece. Its images are sprite names.
+// What the player is told about a new kind of piece. Its images are sprite names, its texts keys of the
+// string table.
 struct ObjectIntro {
   std::string name;
   int levelUnlock = 0;

@@ -270,7 +270,7 @@ TEST_F(RewardScreenTest, PanelListsTheVisibleRewardsWithPlusSignsAndConfetti) {
   };
   EXPECT_EQ(shownCount(), 4u);
   EXPECT_THAT(ShownTexts(*list.GetSlot(0)), ElementsAre(testing::_, "×40", "Bonus"));
-  EXPECT_THAT(ShownTexts(*list.GetSlot(1)), ElementsAre(GetReward("HintToken", 2).item.description, "×2"));
+  EXPECT_THAT(ShownTexts(*list.GetSlot(1)), ElementsAre("Finds a snake that is free to leave.", "×2"));
   EXPECT_EQ(list.GetSlot(2), nullptr);
   EXPECT_EQ(list.GetSlot(0)->_iconImg->GetSprite(), Sprite("ui/coin_pile"));
   EXPECT_EQ(_audio.TimesPlayed("confetti"), 1);
