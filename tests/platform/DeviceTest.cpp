@@ -1,6 +1,9 @@
 #include <cstdlib>
 
+#include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/Toast.h"
 #include "platform/device/HeadlessDevice.h"
 #include "support/EngineTest.h"
 
@@ -29,6 +32,16 @@ TEST_F(DeviceTest, TheDesktopNamesItsLanguageAndDoesWithoutAMotor) {
   EXPECT_GT(GetDevice().MemoryMegabytes(), 0);
   GetDevice().Vibrate(LIGHT_PULSE);
   GetDevice().SetHapticsFocus(false);
+}
+
+TEST_F(DeviceTest, AToastShowsItsMessageAndGoesAfterTwoSecondsOfRealTime) {
+  const Handle<Object> toast = ShowToast("Saved");
+  RunFrames();
+  EXPECT_EQ(toast->FindInChildren<Text>()->GetText(), "Saved");
+  RunFor(1.9s);
+  EXPECT_TRUE(toast);
+  RunFor(0.2s);
+  EXPECT_FALSE(toast);
 }
 
 }  // namespace

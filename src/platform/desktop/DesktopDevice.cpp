@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "engine/core/PerRun.h"
+#include "engine/scene/Object.h"
 #include "engine/sdl/System.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/Toast.h"
 #include "platform/device/Device.h"
 
 namespace Platform {
@@ -57,8 +59,11 @@ class DesktopDevice : public Device {
     if (!focused && _motor) _motor->Stop();
   }
 
-  // A desktop has no toasts: the terminal is the nearest thing.
-  void ShowToast(const std::string& message) override { Log::Alert("{}", message); }
+  // A newer toast takes the place of the one on the screen.
+  void ShowToast(const std::string& message) override {
+    if (_toast) _toast->Destroy();
+    _toast = Platform::ShowToast(message);
+  }
 
  private:
   bool OpenInBrowser(const std::string& url) override try {
@@ -72,6 +77,7 @@ class DesktopDevice : public Device {
   System::Motor& Motor() { return _motor ? *_motor : _motor.emplace(); }
 
   std::optional<System::Motor> _motor;
+  Handle<Object> _toast;
 };
 
 }  // namespace
