@@ -1,6 +1,8 @@
 #include "ads_analytics/advertisement/AdsTest.h"
 #include "ads_analytics/revenue/AdTracker.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "platform/desktop/Outage.h"
 #include "platform/device/HeadlessDevice.h"
 
@@ -46,6 +48,16 @@ TEST_F(AdNetworksTest, PreloadingWaitsLongerForANewPlayerAndNeedsMemory) {
   EXPECT_TRUE(_ads.IsAdReady(Banner) && _ads.IsAdReady(OpenAd));
   EXPECT_FALSE(_ads.IsAdReady(RewardedAd));
   EXPECT_TRUE(Await(_ads.ShowAd(RewardedAd)));
+}
+
+TEST_F(AdNetworksTest, TheTestSuiteShowsThatTheMediationHasConsentToSell) {
+  Launch();
+  _ads.ShowTestSuit();
+  RunFrames();
+  std::vector<std::string> texts;
+  for (const Text* text : Scenes::Find<Platform::TestAd>()->GetObject().FindAllInChildren<Text>())
+    texts.push_back(text->GetText());
+  EXPECT_THAT(texts, testing::Contains("Started: true\nConsent: true\nDo not sell: false"));
 }
 
 TEST_F(AdNetworksTest, FullScreenLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
