@@ -41,6 +41,8 @@ class CancellationToken {
 class CancellationSource {
  public:
   CancellationSource();
+  // One that starts out cancelled, and takes no slot until it is renewed.
+  static CancellationSource Cancelled() { return CancellationSource(CancellationToken::AlreadyCancelled()); }
   CancellationSource(CancellationSource&& other) noexcept
       : _token(std::exchange(other._token, CancellationToken::AlreadyCancelled())) {}
   CancellationSource& operator=(CancellationSource&& other) noexcept;
@@ -53,6 +55,8 @@ class CancellationSource {
   CancellationToken Renew();
 
  private:
+  explicit CancellationSource(CancellationToken token) : _token(token) {}
+
   CancellationToken _token;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <type_traits>
 
 #include "engine/core/TaskState.h"
@@ -47,11 +48,14 @@ class [[nodiscard]] Task {
   auto operator co_await() const {
     struct Awaiter {
       bool await_ready() const { return task.IsDone(); }
-      void await_suspend(std::coroutine_handle<> waiter) { task._outcome->AddWaiter(waiter, life.Token()); }
+      void await_suspend(std::coroutine_handle<> waiter) {
+        task._outcome->AddWaiter(waiter, life.emplace().Token());
+      }
       T await_resume() const { return task.Result(); }
 
       Task task;
-      CancellationSource life;
+      // Made only for a real wait: most awaited tasks are done already, and a board awaits thousands.
+      std::optional<CancellationSource> life;
     };
     return Awaiter{*this};
   }

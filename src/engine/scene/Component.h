@@ -67,7 +67,7 @@ class Component {
 
   Object* _object = nullptr;
   CancellationSource _life;
-  CancellationSource _run;
+  CancellationSource _run = CancellationSource::Cancelled();
   int _updateSlot = NOT_LISTED;
   bool _enabled = true;
   bool _created = false;

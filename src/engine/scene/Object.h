@@ -41,6 +41,8 @@ class Object : public std::enable_shared_from_this<Object> {
   // Becomes the last child. The local placement is kept.
   void SetParent(Object& parent);
   int ChildCount() const { return static_cast<int>(_children.size()); }
+  // Makes room for that many children in all, for one that is about to have many.
+  void ReserveChildren(int count) { _children.reserve(static_cast<std::size_t>(count)); }
   Object& Child(int index) const { return *_children.at(index); }
   Object* FindChild(std::string_view name) const;
   Object* FindDescendant(std::string_view name) const;
@@ -143,6 +145,8 @@ class Object : public std::enable_shared_from_this<Object> {
 
  private:
   friend class World;
+
+  static constexpr std::size_t FEW_COMPONENTS = 3;
 
   template <class T>
   static T* As(Component& component) {

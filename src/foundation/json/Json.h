@@ -129,6 +129,7 @@ template <class T>
 void ReadVector(const Json& json, std::vector<T>& vector, TypeNames names) {
   if (!json.is_array()) ThrowMisfit(json, "an array");
   vector.clear();
+  vector.reserve(json.size());
   for (const Json& element : json) {
     T value{};
     ReadJson(element, value, names);

@@ -9,7 +9,7 @@ namespace DUZ::DesignPattern {
 PoolObject& ObjectCollection::Rent(Object& parent) {
   if (_disposed) throw std::logic_error("The pool of '" + _key + "' has been disposed.");
   PoolObject* obj = Reuse(parent);
-  if (!obj) obj = &Catalogue::Instantiate(_key, parent).GetOrAdd<PoolObject>();
+  if (!obj) obj = &Instantiate(parent).GetOrAdd<PoolObject>();
   obj->_slot = _active.size();
   _active.push_back(obj);
   return *obj;
@@ -31,6 +31,14 @@ PoolObject* ObjectCollection::Reuse(Object& parent) {
     return obj;
   }
   return nullptr;
+}
+
+// A large board rents thousands, so the catalogue is asked once and not for each of them.
+Object& ObjectCollection::Instantiate(Object& parent) {
+  if (!_template) _template = Catalogue::Find<Template>(_key);
+  // The catalogue says that there is none.
+  if (!_template) return Catalogue::Instantiate(_key, parent);
+  return parent.AddChild(_key, _template);
 }
 
 void ObjectCollection::Return(PoolObject& obj) {
@@ -55,6 +63,7 @@ void ObjectCollection::Keep(PoolObject& obj) {
 
 void ObjectCollection::Clear() {
   ReturnAll();
+  _template = nullptr;
   for (const Handle<PoolObject>& obj : std::exchange(_pool, {})) {
     if (obj) obj->GetObject().Destroy();
   }

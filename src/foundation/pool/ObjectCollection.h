@@ -30,9 +30,12 @@ class ObjectCollection : public std::enable_shared_from_this<ObjectCollection> {
 
  private:
   PoolObject* Reuse(Object& parent);
+  Object& Instantiate(Object& parent);
   void Keep(PoolObject& obj);
 
   std::string _key;
+  // Looked up at the first rent after each clearing, so that a template replaced in between is used.
+  std::shared_ptr<const Template> _template;
   std::vector<Handle<PoolObject>> _pool;
   std::vector<Handle<PoolObject>> _active;
   bool _disposed = false;

@@ -12,7 +12,7 @@ enum class EPool { Permanent, Temporary, Projectile };
 BOOST_DESCRIBE_ENUM(EPool, Permanent, Temporary, Projectile)
 
 // Every rented instance carries one, which says where it goes back to.
-class PoolObject : public Component {
+class PoolObject final : public Component {
  public:
   Object& Transform() const { return GetObject(); }
 

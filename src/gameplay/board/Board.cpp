@@ -38,6 +38,7 @@ void Board::OnEnable() {
 Task<> Board::Init(std::shared_ptr<const LevelData> level) {
   Common::SetBoardSize(level->size);
   arrows.clear();
+  arrows.reserve(level->ArrowCount());
   for (int index = 0; const auto& arrow : level->arrows.value()) co_await GenerateArrow(arrow, index++);
   for (const auto& blocker : level->wayBlockers) co_await GenerateBlocker(blocker);
   for (const auto& hole : level->blackHoles) co_await GenerateBlackHole(hole);

@@ -1,6 +1,6 @@
 #include "gameplay/board/Grid.h"
 
-#include <fmt/core.h>
+#include <fmt/compile.h>
 
 #include "engine/scene/Object.h"
 #include "engine/tween/Motion.h"
@@ -16,7 +16,8 @@ Seconds Grid::GetDisappearDelay(Vec2Int size) {
 
 void Grid::Init(Cell coord) {
   _coord = coord;
-  GetObject().SetName(fmt::format("Grid {0},{1}", coord.x, coord.y));
+  // Compiled, since a board names thousands.
+  GetObject().SetName(fmt::format(FMT_COMPILE("Grid {0},{1}"), coord.x, coord.y));
   Utility::SetPos(GetObject(), coord.x, coord.y);
   GetObject().SetLocalScale(1);
 }

@@ -7,7 +7,7 @@
 namespace Game::MainGame::Gameplay {
 
 // The tile under a piece. When the board is cleared, the tiles ripple away from the last arrow's head.
-class Grid : public Component {
+class Grid final : public Component {
  public:
   // The ripple's speed, in cells a second.
   static constexpr float DELAYFACTOR = 20;

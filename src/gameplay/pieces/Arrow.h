@@ -12,7 +12,7 @@
 namespace Game::MainGame::Gameplay {
 
 // One arrow: it takes taps, and acts out what the board decides. Its view does the drawing and the moving.
-class Arrow : public Component, public IObstacle, public IPointerClickHandler {
+class Arrow final : public Component, public IObstacle, public IPointerClickHandler {
  public:
   // Filled by the template.
   Handle<ArrowRenderer> _renderer;

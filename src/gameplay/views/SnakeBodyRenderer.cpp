@@ -19,6 +19,7 @@ Task<> SnakeBodyRenderer::SetPositions(std::vector<Vec2> points) {
   ReturnSegments();
   _position = std::move(points);
   _body.reserve(_position.size());
+  GetObject().ReserveChildren(GetObject().ChildCount() + static_cast<int>(_position.size()));
   Append(*_tail);
   while (_body.size() + 1 < _position.size()) Append(Rent<SnakeBodyPart>("Body", GetObject()));
   Append(*_head);

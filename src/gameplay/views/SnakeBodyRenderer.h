@@ -10,7 +10,7 @@ namespace Game::MainGame::Gameplay {
 
 // The chain of a snake's segments, and its motions. Its object stays at the origin, so the collider stays on
 // the rest path and the segments' own places are those of the world.
-class SnakeBodyRenderer : public Component {
+class SnakeBodyRenderer final : public Component {
  public:
   // Filled by the template.
   Handle<SnakePart> _head;

@@ -6,7 +6,7 @@
 namespace Game::MainGame::Gameplay {
 
 // The segment with a face.
-class SnakeHeadPart : public SnakePart {
+class SnakeHeadPart final : public SnakePart {
  public:
   static constexpr std::string_view IDLE_ANIM = "idle";
   static constexpr std::string_view STUN_ANIM = "dizzy";

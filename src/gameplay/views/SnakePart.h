@@ -64,13 +64,13 @@ class SnakePart : public Component {
   Handle<SnakePart> _followPart;
 };
 
-class SnakeBodyPart : public SnakePart {
+class SnakeBodyPart final : public SnakePart {
  public:
   void SetColor(int id) override;
 };
 
 // Its sprites are the joint and the tip.
-class SnakeTailPart : public SnakePart {
+class SnakeTailPart final : public SnakePart {
  public:
   void SetColor(int id) override;
 };

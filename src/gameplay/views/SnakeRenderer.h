@@ -6,7 +6,7 @@
 namespace Game::MainGame::Gameplay {
 
 // An arrow as a small snake, three segments to a cell.
-class SnakeRenderer : public ArrowRenderer {
+class SnakeRenderer final : public ArrowRenderer {
  public:
   // Filled by the template.
   Handle<SnakeBodyRenderer> _renderer;
