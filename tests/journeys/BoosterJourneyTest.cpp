@@ -230,6 +230,14 @@ TEST_F(TeachingJourney, ThePinchTutorialLetsPlayGoOnAndLeavesAfterFourSeconds) {
   EXPECT_FALSE(_game->IsShown("PinchZoomTutorialPanel"));
 }
 
+TEST_F(TeachingJourney, AContinueWithinThePinchTutorialShowsNoSecondOne) {
+  PlayUntil("PinchZoomTutorialPanel", {.level = 7});
+  // As a revive does.
+  GamePanel::Open(60, /*showLevelName=*/false);
+  _game->Wait(1s);
+  EXPECT_EQ(std::ranges::count(State().panels, "PinchZoomTutorialPanel"), 1);
+}
+
 TEST_F(TeachingJourney, AnIntroductionShowsItsPictureAndPausesUntilItIsClosed) {
   const struct {
     int level;

@@ -163,6 +163,18 @@ TEST_F(HomeJourney, ARetriedBannerDoesNotStayOverTheNavigation) {
   EXPECT_FALSE(IsBannerUp());
 }
 
+// As a retry or the end of an app-open advertisement would.
+TEST_F(HomeJourney, ABannerThatComesBackIsTakenAwayAgain) {
+  LaunchWith({.level = 20});
+  _game->Until(IsBannerReady, "a banner to load");
+  for (int round = 0; round < 2; ++round) {
+    const Task<bool> shown = AdManager::Instance().ShowAd(PlacementType::Banner);
+    _game->Until([&] { return shown.IsDone(); }, "the banner");
+    _game->Wait(100ms);
+    EXPECT_FALSE(IsBannerUp()) << "round " << round;
+  }
+}
+
 TEST_F(HomeJourney, TheWaitForALateBannerEndsWithTheHomeScreen) {
   WriteServiceFile("mediation.json", R"({"failLoads": 4})");
   LaunchWith({.level = 20});

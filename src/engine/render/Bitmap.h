@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,9 @@ struct Pixel {
   std::uint8_t a = 0;
 
   static Pixel Of(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
-  static std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+  static std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
+  }
   bool operator==(const Pixel&) const = default;
 };
 

@@ -21,9 +21,9 @@ void RunIntoNearest(Arrow& arrow) {
   if (!obstacle) return;
   auto* absorber = object.Find<IAbsorber>();
   if (absorber && absorber->CanAbsorb(arrow)) {
-    arrow.MoveToAbsorber(object.Position(), *absorber).Forget();
+    arrow.MoveToAbsorber(object.Position(), object).Forget();
   } else {
-    arrow.GoAwayAndBack(point, *obstacle).Forget();
+    arrow.GoAwayAndBack(point, object).Forget();
   }
 }
 

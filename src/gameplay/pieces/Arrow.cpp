@@ -54,8 +54,7 @@ void Arrow::GoAway() {
 
 void Arrow::AnnounceDeparture() { EventManager::Raise(ArrowGoAwayEvent{.arrow = this, .coords = _pos}); }
 
-// Here and below the other piece is safe to keep: pieces end together, and the view's wait ends with them.
-Task<> Arrow::GoAwayAndBack(Vec2 pos, IObstacle& obstacle) {
+Task<> Arrow::GoAwayAndBack(Vec2 pos, Handle<Object> obstacle) {
   if (!IsAtRest()) co_return;
   const auto play = GameController::Instance().WhilePlaying();
   co_await _renderer->GoTo(pos);
@@ -64,23 +63,23 @@ Task<> Arrow::GoAwayAndBack(Vec2 pos, IObstacle& obstacle) {
     _renderer->Stun();
     EventManager::Raise(ArrowEscapeFailedEvent{.firstTimeFail = !isTapFailed});
     isTapFailed = true;
-    obstacle.OnCollide(*_renderer);
+    if (obstacle) obstacle->Get<IObstacle>().OnCollide(*_renderer);
   }
   _renderer->MoveBack();
   HideTracer();
 }
 
-Task<> Arrow::MoveToAbsorber(Vec2 pos, IAbsorber& absorber) {
+Task<> Arrow::MoveToAbsorber(Vec2 pos, Handle<Object> absorber) {
   const auto play = GameController::Instance().WhilePlaying();
   _isLeaving = true;
   ActivateCollider(false);
   HideTracer();
   co_await _renderer->GoTo(pos);
   _renderer->ActiveHead(false);
-  if (play.IsCancelled()) {
+  if (play.IsCancelled() || !absorber) {
     Collapse();
   } else {
-    absorber.Absorb(*this);
+    absorber->Get<IAbsorber>().Absorb(*this);
   }
 }
 

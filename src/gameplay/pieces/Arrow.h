@@ -38,8 +38,9 @@ class Arrow final : public Component, public IObstacle, public IPointerClickHand
   bool IsLeaving() const { return _isLeaving; }
 
   void GoAway();
-  Task<> GoAwayAndBack(Vec2 pos, IObstacle& obstacle);
-  Task<> MoveToAbsorber(Vec2 pos, IAbsorber& absorber);
+  // The other piece is named by its object, which the move may outlive.
+  Task<> GoAwayAndBack(Vec2 pos, Handle<Object> obstacle);
+  Task<> MoveToAbsorber(Vec2 pos, Handle<Object> absorber);
   // Tells the board and the counters that it has left.
   void AnnounceDeparture();
   void OnCollide(ArrowRenderer& view) override;

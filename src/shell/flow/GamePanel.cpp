@@ -15,6 +15,7 @@
 #include "shell/panels/OpenPanel.h"
 #include "shell/tutorials/NewObjectIntroPanel.h"
 #include "shell/tutorials/ObjectIntroDataSO.h"
+#include "shell/tutorials/PinchZoomTutorialPanel.h"
 #include "shell/widgets/ADBannerPlaceHolder.h"
 
 namespace Game::MainGame {
@@ -102,8 +103,12 @@ void GamePanel::GiveOnce(BoosterType booster, bool& wasGiven) {
   PlayerSave::Save<FTUEData>();
 }
 
+// A continue may come while the lesson of the lost try is still up, and one lesson at a time is enough. A
+// replay closes it first.
 void GamePanel::ShowZoomPinchTut(int level) {
-  if (level == PINCH_TUTORIAL_LEVEL) OpenPanel("PinchZoomTutorialPanel");
+  const auto* lesson = PanelManager::Instance().GetPanel<PinchZoomTutorialPanel>();
+  const bool isUp = lesson && !lesson->IsClosing();
+  if (level == PINCH_TUTORIAL_LEVEL && !isUp) OpenPanel("PinchZoomTutorialPanel");
 }
 
 Task<> GamePanel::ShowNewObjectIntro(int level) {

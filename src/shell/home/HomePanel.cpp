@@ -12,6 +12,7 @@ using Modules::Advertisement::PlacementType;
 
 void HomePanel::Start() {
   HideBannerAds().Forget();
+  KeepBannerAway().Forget();
   // A level 1 that cannot be loaded leads back here, and must not be tried for ever.
   if (CommonAction::GetCurrentLevel() == 1 && !CommonAction::HasLoadFailed()) Play();
 }
@@ -21,6 +22,13 @@ Task<> HomePanel::HideBannerAds() {
   AdManager& ads = AdManager::Instance();
   co_await Until([&] { return ads.IsAdReady(PlacementType::Banner); }, WhileEnabled());
   if (ads.CanShowAd(PlacementType::Banner)) ads.HideAd(PlacementType::Banner);
+}
+
+Task<> HomePanel::KeepBannerAway() {
+  AdManager& ads = AdManager::Instance();
+  for (; !IsClosing(); co_await NextFrame(WhileEnabled())) {
+    if (ads.IsAdShowing(PlacementType::Banner)) ads.HideAd(PlacementType::Banner);
+  }
 }
 
 void HomePanel::Play() {
