@@ -66,12 +66,20 @@ struct Font::Library {
     return faces.emplace(name, *file).first->second;
   }
 
+  bool IsInstalled(std::string_view name) {
+    if (faces.contains(name)) return true;
+    if (const auto known = installed.find(name); known != installed.end()) return known->second;
+    return installed.emplace(name, FindFontFile(std::string(name)).has_value()).first->second;
+  }
+
   std::map<std::string, Face, std::less<>> faces;
+  // Asking the system takes milliseconds, and every text of a screen may ask.
+  std::map<std::string, bool, std::less<>> installed;
 };
 
 Font::Font(std::string_view name) : _face(&PerRun<Library>().Open(name)) {}
 
-bool Font::IsInstalled(std::string_view name) { return FindFontFile(std::string(name)).has_value(); }
+bool Font::IsInstalled(std::string_view name) { return PerRun<Library>().IsInstalled(name); }
 
 Font::Face& Font::GetFace() const { return _face ? *_face : PerRun<Library>().Open(DEFAULT_NAME); }
 

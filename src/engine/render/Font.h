@@ -20,6 +20,7 @@ class Font {
   Font() = default;
   // A fontconfig pattern, such as "Noto Sans:bold". Throws when that family is not installed.
   explicit Font(std::string_view name);
+  // The system is asked once a run for each name.
   static bool IsInstalled(std::string_view name);
 
   bool operator==(const Font&) const = default;

@@ -1,26 +1,10 @@
 #include "services/localization/LocalizedFontHandler.h"
 
-#include <map>
-
 #include "platform/localization/Localization.h"
 #include "platform/services/ServiceError.h"
 #include "services/localization/LocalizationManager.h"
 
 namespace Game::Support {
-namespace {
-
-// Asking fontconfig takes milliseconds, and every text of a screen asks.
-struct InstalledFonts {
-  std::map<std::string, std::optional<Font>, std::less<>> byName;
-};
-
-std::optional<Font> FindInstalled(const std::string& name) {
-  auto& known = PerRun<InstalledFonts>().byName;
-  if (const auto found = known.find(name); found != known.end()) return found->second;
-  return known[name] = Font::IsInstalled(name) ? std::optional(Font(name)) : std::nullopt;
-}
-
-}  // namespace
 
 Task<std::optional<Font>> LocalizedFont::Load() {
   std::string name;
@@ -31,7 +15,7 @@ Task<std::optional<Font>> LocalizedFont::Load() {
     co_return std::nullopt;
   }
   if (name.empty()) co_return Font();
-  co_return FindInstalled(name);
+  co_return Font::IsInstalled(name) ? std::optional(Font(name)) : std::nullopt;
 }
 
 Signal<>& LocalizedFont::Changed() { return PerRun<Platform::Localization>().onLocaleChanged; }
