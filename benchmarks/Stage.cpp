@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <ranges>
 #include <stdexcept>
 
@@ -32,12 +30,6 @@ constexpr int BLOCK_WIDTH = 4;
 constexpr int BAND_HEIGHT = 2;
 
 std::unique_ptr<Stage> s_stage;
-
-std::string MakeDataDir() {
-  std::string path = std::filesystem::temp_directory_path() / "quillmore-bench-XXXXXX";
-  if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make " + path);
-  return path;
-}
 
 // A returning player, who has had the lessons and the gifts of the boosters.
 void StoreSave(const std::string& dataDir) {
@@ -88,17 +80,11 @@ Stage& Stage::Get() {
   return *s_stage;
 }
 
-void Stage::End() {
-  if (!s_stage) return;
-  s_stage->_display.reset();
-  s_stage->_game.reset();
-  std::filesystem::remove_all(s_stage->_dataDir);
-  s_stage.reset();
-}
+void Stage::End() { s_stage.reset(); }
 
-Stage::Stage() : _dataDir(MakeDataDir()) {
-  StoreSave(_dataDir);
-  _game.emplace(Playtest::DriverOptions{.dataDir = _dataDir});
+Stage::Stage() {
+  StoreSave(_dataDir.Path());
+  _game.emplace(Playtest::DriverOptions{.dataDir = _dataDir.Path()});
   _game->Until([] { return Scenes::Active().Name() == "MainScene"; }, "the main scene");
   _game->Until([this] { return _game->IsShown("HomePanel") && !_game->IsShown("Transitioner"); }, "home");
   // Its painter empties the atlas, so it comes before the first frame is drawn.

@@ -10,6 +10,7 @@
 #include "engine/sdl/Display.h"
 #include "gameplay/board/Board.h"
 #include "playtest/Driver.h"
+#include "support/TempDir.h"
 
 namespace Bench {
 
@@ -60,7 +61,8 @@ class Stage {
  private:
   Stage();
 
-  std::string _dataDir;
+  // Goes last, after the game that uses it.
+  TempDir _dataDir;
   std::optional<Playtest::Driver> _game;
   std::unique_ptr<Display> _display;
   int _side = 0;
