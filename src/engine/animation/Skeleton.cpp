@@ -1,14 +1,10 @@
 #include "engine/animation/Skeleton.h"
 
-#include <limits>
-
 #include "engine/render/Batcher.h"
 
 namespace {
 
 using Data = SkeletonData;
-
-constexpr double NEVER = std::numeric_limits<double>::infinity();
 
 Skeleton::BonePose PoseWithin(const Skeleton::BonePose& parent, const Data::Properties& own) {
   const Vec2 scale = Vec2(own[Data::ScaleX], own[Data::ScaleY]) * own[Data::Scale];
@@ -29,18 +25,23 @@ Skeleton::Skeleton(const SkeletonData& data)
 
 void Skeleton::Play(std::string_view clip, bool loop) {
   _track = {{&_data->GetClip(clip), loop, Time::Now()}};
-  _poseHoldsUntil = 0;
+  Change();
 }
 
 void Skeleton::Queue(std::string_view clip, bool loop, Seconds delay) {
   const double free = _track.empty() ? 0 : _track.back().start + _track.back().clip->duration;
   _track.push_back({&_data->GetClip(clip), loop, std::max(free, Time::Now()) + delay.count()});
-  _poseHoldsUntil = 0;
+  Change();
 }
 
 void Skeleton::ClearTrack() {
   _track.clear();
+  Change();
+}
+
+void Skeleton::Change() {
   _poseHoldsUntil = 0;
+  if (_onChange) _onChange();
 }
 
 std::string_view Skeleton::CurrentClip() const {
@@ -50,7 +51,7 @@ std::string_view Skeleton::CurrentClip() const {
 
 void Skeleton::SetSkin(std::string_view bone, Sprite sprite) {
   _skin[_data->BoneIndex(bone)] = sprite;
-  _poseHoldsUntil = 0;
+  Change();
 }
 
 const Skeleton::BonePose& Skeleton::PoseOf(std::string_view bone) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,12 @@ class Skeleton {
   Sprite Skin(std::string_view bone) const { return _skin[_data->BoneIndex(bone)]; }
 
   const BonePose& PoseOf(std::string_view bone);
+  int BoneCount() const { return static_cast<int>(_data->bones.size()); }
+  // When time alone will next change the pose that was last drawn or asked for; never once the track's clips
+  // have come to rest.
+  double PoseHoldsUntil() const { return _poseHoldsUntil; }
+  // Called whenever a clip or a skin is set, which the next pose shows.
+  void OnChange(std::function<void()> listener) { _onChange = std::move(listener); }
   // `unit` is local units to an art unit.
   void Draw(Batcher& batcher, const Affine& transform, float unit, Color tint = {});
 
@@ -67,5 +75,10 @@ class Skeleton {
   std::vector<SkeletonData::Properties> _properties;
   std::vector<BonePose> _pose;
   std::vector<Piece> _pieces;
+  static constexpr double NEVER = std::numeric_limits<double>::infinity();
+
+  void Change();
+
   double _poseHoldsUntil = 0;
+  std::function<void()> _onChange;
 };

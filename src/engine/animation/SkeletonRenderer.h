@@ -9,9 +9,14 @@
 class SkeletonRenderer : public Renderer {
  public:
   // Names a file of assets/animations.
-  explicit SkeletonRenderer(const std::string& name) : skeleton(SkeletonData::Load(name)) {}
+  explicit SkeletonRenderer(const std::string& name);
 
   Skeleton skeleton;
 
   void Draw(Batcher& batcher) override;
+  bool TellsChanges() const override { return true; }
+  int MostSprites() const override { return skeleton.BoneCount(); }
+
+ protected:
+  void OnMoved() override { Changed(); }
 };

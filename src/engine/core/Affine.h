@@ -27,4 +27,5 @@ struct Affine {
   Affine operator*(const Affine& inner) const {
     return {Direction(inner.x), Direction(inner.y), Point(inner.origin)};
   }
+  bool operator==(const Affine&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -39,6 +40,7 @@ std::array<float, 4> Cuts(float min, float max, float lowBorder, float highBorde
 }  // namespace
 
 void Batcher::Begin(Color background) {
+  ++_frame;
   _background = background;
   _vertexCount = _indexCount = 0;
   _batches.clear();
@@ -171,15 +173,110 @@ void Batcher::AddMesh(const AtlasRegion& region, std::span<const Vertex> vertice
 }
 
 int Batcher::Extend(int page, int vertexCount, int indexCount) {
+  if (_overwriting) return ExtendOverwritten(page, vertexCount, indexCount);
   if (_batches.empty() || _batches.back().page != page || _batches.back().clip != _clips.back())
     OpenBatch(page);
+  Grow(vertexCount, indexCount);
+  Batch& batch = _batches.back();
+  batch.indexCount += indexCount;
+  return std::exchange(batch.vertexCount, batch.vertexCount + vertexCount);
+}
+
+int Batcher::ExtendOverwritten(int page, int vertexCount, int indexCount) {
+  const Span& span = *_overwriting;
+  if (!_overflowed) {
+    const Batch* batch = span.batch < 0 ? nullptr : &_batches[span.batch];
+    if (batch && batch->page == page && batch->clip == _clips.back() &&
+        _vertexCount + vertexCount <= static_cast<std::size_t>(span.firstVertex + span.vertexCount) &&
+        _indexCount + indexCount <= static_cast<std::size_t>(span.firstIndex + span.indexCount)) {
+      const int first = static_cast<int>(_vertexCount) - batch->firstVertex;
+      _vertexCount += vertexCount;
+      _indexCount += indexCount;
+      return first;
+    }
+    // It does not fit: the rest of the drawing goes past the frame's end, where nothing reads it.
+    _overflowed = true;
+    _vertexCount = _realVertexCount;
+    _indexCount = _realIndexCount;
+  }
+  Grow(vertexCount, indexCount);
+  return 0;
+}
+
+void Batcher::Grow(int vertexCount, int indexCount) {
   _vertexCount += vertexCount;
   _indexCount += indexCount;
   if (_vertexCount > _vertices.size()) _vertices.resize(_vertexCount * 3 / 2);
   if (_indexCount > _indices.size()) _indices.resize(_indexCount * 3 / 2);
-  Batch& batch = _batches.back();
-  batch.indexCount += indexCount;
-  return std::exchange(batch.vertexCount, batch.vertexCount + vertexCount);
+}
+
+Batcher::Span Batcher::Here() const {
+  return {.firstVertex = static_cast<int>(_vertexCount), .firstIndex = static_cast<int>(_indexCount)};
+}
+
+Batcher::Span Batcher::Since(const Span& start, int quads) {
+  if (const int missing = quads - (static_cast<int>(_vertexCount) - start.firstVertex) / 4; missing > 0) {
+    // Unseen, as what Overwrite leaves over.
+    const int first = Extend(CurrentPage(), 4 * missing, 6 * missing);
+    const auto end = _indices.begin() + static_cast<std::ptrdiff_t>(_indexCount);
+    std::fill(end - 6 * missing, end, first);
+  }
+  Span span = start;
+  span.vertexCount = static_cast<int>(_vertexCount) - start.firstVertex;
+  span.indexCount = static_cast<int>(_indexCount) - start.firstIndex;
+  if (!_batches.empty() && _batches.back().firstVertex <= start.firstVertex)
+    span.batch = static_cast<int>(_batches.size()) - 1;
+  return span;
+}
+
+void Batcher::Keep(Kept& kept) const {
+  kept.batcher = this;
+  kept.frame = _frame;
+  kept.vertexCount = _vertexCount;
+  kept.indexCount = _indexCount;
+  // Into the room that it already has.
+  kept.batches.assign(_batches.begin(), _batches.end());
+  kept.view = _view;
+  kept.restScale = _restScale;
+  kept.screen = _clips.front();
+}
+
+bool Batcher::Resume(Kept& kept) {
+  if (kept.batcher != this || kept.frame + 1 != _frame || _vertexCount != 0 || !_batches.empty() ||
+      kept.view != _view || kept.restScale != _restScale || kept.screen != _clips.front())
+    return false;
+  _vertexCount = kept.vertexCount;
+  _indexCount = kept.indexCount;
+  _batches.assign(kept.batches.begin(), kept.batches.end());
+  kept.frame = _frame;
+  return true;
+}
+
+void Batcher::Discard() {
+  _vertexCount = _indexCount = 0;
+  _batches.clear();
+}
+
+void Batcher::BeginOverwrite(const Span& span) {
+  _overwriting = &span;
+  _overflowed = false;
+  _realVertexCount = std::exchange(_vertexCount, span.firstVertex);
+  _realIndexCount = std::exchange(_indexCount, span.firstIndex);
+}
+
+bool Batcher::EndOverwrite() {
+  const Span& span = *std::exchange(_overwriting, nullptr);
+  const auto spanEnd = static_cast<std::size_t>(span.firstIndex + span.indexCount);
+  const bool fits = !_overflowed && (span.batch >= 0 || _indexCount == spanEnd);
+  if (fits && _indexCount < spanEnd) {
+    // Triangles with all three corners on one vertex cover nothing.
+    const int unseen = span.firstVertex - _batches[span.batch].firstVertex;
+    std::fill(_indices.begin() + static_cast<std::ptrdiff_t>(_indexCount),
+              _indices.begin() + static_cast<std::ptrdiff_t>(spanEnd), unseen);
+  }
+  _vertexCount = _realVertexCount;
+  _indexCount = _realIndexCount;
+  return fits;
 }
 
 void Batcher::OpenBatch(int page) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct Vertex {
   Pixel color;
   // Across the sprite, from (0, 0) at its bottom left to (1, 1).
   Vec2 uv{0};
+
+  bool operator==(const Vertex&) const = default;
 };
 
 // Collects a frame's triangles in drawing order, in as few batches as it can. Everything is given in local
@@ -31,8 +34,46 @@ class Batcher {
     int indexCount = 0;
   };
 
+  // Where one drawing's vertices lie in a frame, so that a later frame can draw it again in their place. Only
+  // a drawing that stayed in one batch has a batch.
+  struct Span {
+    int batch = -1;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
+  };
+  // The frame as far as it had got, for the next frame to go on from.
+  struct Kept {
+    const Batcher* batcher = nullptr;
+    std::uint64_t frame = 0;
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+    std::vector<Batch> batches;
+    Affine view;
+    float restScale = 0;
+    Rect screen;
+  };
+
   // Empties it, and keeps its memory.
   void Begin(Color background = Color::BLACK);
+
+  // What has been drawn since `start`, which Here gave, with room made for at least `quads` quads, so that a
+  // drawing that grows can still be drawn over it.
+  Span Here() const;
+  Span Since(const Span& start, int quads);
+  void Keep(Kept& kept) const;
+  // Takes the frame that has just begun on to where the last one was kept, with all it had drawn by then, if
+  // nothing has been drawn since, under the same view; the kept frame is then this one. False, and nothing
+  // changes, when it cannot.
+  bool Resume(Kept& kept);
+  // Forgets what this frame has drawn, and keeps its view.
+  void Discard();
+  // Draws over a span of what Resume brought back. A shorter drawing leaves the rest unseen. False when it
+  // does not fit the span, in its size or its batch: then the span holds nonsense, and the frame must be
+  // drawn anew.
+  template <class Draw>
+  bool Overwrite(const Span& span, Draw&& draw);
 
   // Art is rasterised for `restScale` pixels to a unit, or for a half or a double of that when it is shown
   // much smaller or larger, so that zooming and pulsing need few sizes. It resets the transform.
@@ -82,7 +123,11 @@ class Batcher {
   void AddMesh(const AtlasRegion& region, std::span<const Vertex> vertices, std::span<const int> indices);
   // Makes room at the end of the right batch, and gives the number that the first new vertex has in it.
   int Extend(int page, int vertexCount, int indexCount);
+  int ExtendOverwritten(int page, int vertexCount, int indexCount);
+  void Grow(int vertexCount, int indexCount);
   void OpenBatch(int page);
+  void BeginOverwrite(const Span& span);
+  bool EndOverwrite();
 
   Color _background;
   // These only grow, so that a frame need not construct what it is about to overwrite.
@@ -100,4 +145,20 @@ class Batcher {
   float _pixelScale = 1;
   float _rasterScale = 1;
   bool _snaps = false;
+
+  // Counts the frames begun.
+  std::uint64_t _frame = 0;
+  // While a span is drawn over: the span, and where the frame really ends. A drawing that does not fit goes
+  // on past that end, where nothing is kept.
+  const Span* _overwriting = nullptr;
+  bool _overflowed = false;
+  std::size_t _realVertexCount = 0;
+  std::size_t _realIndexCount = 0;
 };
+
+template <class Draw>
+bool Batcher::Overwrite(const Span& span, Draw&& draw) {
+  BeginOverwrite(span);
+  draw();
+  return EndOverwrite();
+}

@@ -23,6 +23,14 @@ void Renderer::OnDisable() {
   if (_slot != NOT_QUEUED) PerRun<RenderQueue>().Remove(*this);
 }
 
+void Renderer::Changed() {
+  if (_slot != NOT_QUEUED) PerRun<RenderQueue>().MarkChanged(*this);
+}
+
+void Renderer::ChangesAt(double time) {
+  if (_slot != NOT_QUEUED) PerRun<RenderQueue>().MarkChangedAt(*this, time);
+}
+
 void Renderer::Requeue() {
   if (_slot == NOT_QUEUED) return;
   PerRun<RenderQueue>().Remove(*this);

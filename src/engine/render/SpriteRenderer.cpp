@@ -1,11 +1,26 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <utility>
+
 #include "engine/render/Batcher.h"
 #include "engine/scene/Object.h"
 
+void SpriteRenderer::SetSprite(Sprite sprite) {
+  if (std::exchange(_sprite, sprite) != sprite) Changed();
+}
+
+void SpriteRenderer::SetColor(Color color) {
+  if (std::exchange(_color, color) != color) Changed();
+}
+
 void SpriteRenderer::SetFlip(bool x, bool y) {
   _flip = {x ? -1 : 1, y ? -1 : 1};
+  OnMoved();
+}
+
+void SpriteRenderer::OnMoved() {
   _stale = true;
+  Changed();
 }
 
 void SpriteRenderer::Draw(Batcher& batcher) {

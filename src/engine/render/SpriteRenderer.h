@@ -10,15 +10,17 @@ class SpriteRenderer : public Renderer {
   explicit SpriteRenderer(Sprite sprite = {}) : _sprite(sprite) {}
 
   Sprite GetSprite() const { return _sprite; }
-  void SetSprite(Sprite sprite) { _sprite = sprite; }
+  void SetSprite(Sprite sprite);
   Color GetColor() const { return _color; }
-  void SetColor(Color color) { _color = color; }
+  void SetColor(Color color);
   void SetFlip(bool x, bool y);
 
   void Draw(Batcher& batcher) override;
+  bool TellsChanges() const override { return true; }
+  int MostSprites() const override { return 1; }
 
  protected:
-  void OnMoved() override { _stale = true; }
+  void OnMoved() override;
 
  private:
   Sprite _sprite;

@@ -3,6 +3,7 @@
 #include "engine/render/Drawing.h"
 #include "support/EngineTest.h"
 #include "support/Finger.h"
+#include "support/SeenVertices.h"
 
 namespace {
 
@@ -69,12 +70,12 @@ TEST_F(ThemeTest, ACloneLooksLikeItsOriginalAndItsButtonsCallItsOwnHandlers) {
 TEST_F(ThemeTest, AGroupFadesEverythingBelowIt) {
   auto& group = _shop.Add<CanvasGroup>();
   group.SetAlpha(0.5f);
-  const auto vertices = Drawing::BuildFrame().Vertices();
+  const auto vertices = SeenVertices(Drawing::BuildFrame());
   ASSERT_FALSE(vertices.empty());
   EXPECT_EQ(std::ranges::max(vertices, {}, [](const Vertex& vertex) { return vertex.color.a; }).color.a, 128);
 
   group.SetAlpha(0);
-  EXPECT_TRUE(Drawing::BuildFrame().Vertices().empty());
+  EXPECT_TRUE(SeenVertices(Drawing::BuildFrame()).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/Drawing.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
+#include "support/SeenVertices.h"
 
 namespace {
 
@@ -39,12 +40,12 @@ TEST_F(ParticleSystemTest, ItIsDrawnInTheWorldAndInACanvas) {
   Object& inWorld = Object::Create("Effect");
   inWorld.Add<ParticleSystem>(settings).Play();
   inWorld.Add<ParticleRenderer>();
-  EXPECT_EQ(Drawing::BuildFrame().Vertices().size(), 3u * 4);
+  EXPECT_EQ(SeenVertices(Drawing::BuildFrame()).size(), 3u * 4);
 
   Object& inCanvas = canvas.AddChild("Effect");
   inCanvas.Add<ParticleSystem>(settings).Play();
   inCanvas.Add<ParticleGraphic>();
-  EXPECT_EQ(Drawing::BuildFrame().Vertices().size(), 6u * 4);
+  EXPECT_EQ(SeenVertices(Drawing::BuildFrame()).size(), 6u * 4);
 }
 
 }  // namespace

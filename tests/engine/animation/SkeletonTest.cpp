@@ -7,6 +7,7 @@
 #include "engine/render/Drawing.h"
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
+#include "support/SeenVertices.h"
 
 namespace {
 
@@ -73,12 +74,12 @@ TEST_F(SkeletonTest, EveryShippedSkeletonLoadsAndOnlyItsVisibleBonesAreDrawn) {
 
   Object::Create("Camera").Add<Camera>();
   Skeleton& head = Object::Create("Head").Add<SkeletonRenderer>("snake_head").skeleton;
-  const std::size_t atRest = Drawing::BuildFrame().Vertices().size();
+  const std::size_t atRest = SeenVertices(Drawing::BuildFrame()).size();
   head.Play("dizzy", true);
-  EXPECT_GT(Drawing::BuildFrame().Vertices().size(), atRest);
+  EXPECT_GT(SeenVertices(Drawing::BuildFrame()).size(), atRest);
   head.ClearTrack();
   head.SetSkin("head", {});
-  EXPECT_EQ(Drawing::BuildFrame().Vertices().size(), atRest - 4);
+  EXPECT_EQ(SeenVertices(Drawing::BuildFrame()).size(), atRest - 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
@@ -9,6 +10,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
+#include "support/SeenVertices.h"
 
 using testing::ElementsAre;
 
@@ -28,7 +30,7 @@ class DrawingTest : public EngineTest {
 
   static std::vector<int> DrawnMarks() {
     std::vector<int> marks;
-    const auto vertices = Drawing::BuildFrame().Vertices();
+    const auto vertices = SeenVertices(Drawing::BuildFrame());
     for (std::size_t i = 0; i < vertices.size(); i += 4) marks.push_back(vertices[i].color.r);
     return marks;
   }
@@ -84,11 +86,90 @@ TEST_F(DrawingTest, OrderIsByLayerThenOrderThenAgeThroughEveryChange) {
 TEST_F(DrawingTest, ASpriteFollowsItsParentAndIsCulledOffScreen) {
   Object& parent = Object::Create("Parent");
   AddSprite(1).GetObject().SetParent(parent);
-  EXPECT_EQ(Drawing::BuildFrame().Vertices()[0].position, Vec2(200, 550));
+  EXPECT_EQ(SeenVertices(Drawing::BuildFrame())[0].position, Vec2(200, 550));
   parent.SetPosition({1, 2});
-  EXPECT_EQ(Drawing::BuildFrame().Vertices()[0].position, Vec2(300, 350));
+  EXPECT_EQ(SeenVertices(Drawing::BuildFrame())[0].position, Vec2(300, 350));
   parent.SetPosition({3.1f, 0});
-  EXPECT_TRUE(Drawing::BuildFrame().Vertices().empty());
+  EXPECT_TRUE(SeenVertices(Drawing::BuildFrame()).empty());
+}
+
+// Counts its drawings. One that does not tell its changes is drawn in every frame.
+class CountingRenderer final : public Renderer {
+ public:
+  explicit CountingRenderer(bool tellsChanges) : _tellsChanges(tellsChanges) {}
+
+  void Draw(Batcher& batcher) override {
+    ++draws;
+    batcher.SetTransform(GetObject().ToWorld());
+    batcher.Fill({{0, 0}, {1, 1}}, Color::WHITE);
+  }
+  bool TellsChanges() const override { return _tellsChanges; }
+  int MostSprites() const override { return 1; }
+  void Change() { Changed(); }
+
+  int draws = 0;
+
+ private:
+  bool _tellsChanges;
+};
+
+TEST_F(DrawingTest, AFrameGoesOnFromTheLastDrawingOnlyWhatChangedAndShowsWhatADrawingAnewShows) {
+  std::vector<SpriteRenderer*> sprites;
+  for (int i = 0; i < 12; ++i) {
+    sprites.push_back(&AddSprite(i + 1));
+    sprites.back()->GetObject().SetPosition({i % 4 - 2, i / 4 - 2});
+  }
+  sprites[11]->GetObject().SetPosition({100, 0});
+  auto& telling = Object::Create("Telling").Add<CountingRenderer>(true);
+  auto& silent = Object::Create("Silent").Add<CountingRenderer>(false);
+  Skeleton& head = Object::Create("Head").Add<SkeletonRenderer>("snake_head").skeleton;
+  Drawing::BuildFrame();
+
+  // Draws a frame that goes on from the last, and one drawn anew by the renderers of that frame.
+  const auto bothFrames = [&] {
+    const std::vector<Vertex> kept = SeenVertices(Drawing::BuildFrame());
+    Object::Create("Newcomer").Add<SpriteRenderer>().GetObject().Destroy();
+    return std::pair(kept, SeenVertices(Drawing::BuildFrame()));
+  };
+  const std::vector<std::function<void()>> changes{
+      [] {},
+      [&] { sprites[0]->GetObject().SetPosition({0.5f, 0.5f}); },
+      [&] { sprites[1]->SetColor({.g = 1}); },
+      [&] { sprites[2]->SetSprite(Sprite("board/eye")); },
+      [&] { sprites[3]->SetFlip(true, false); },
+      [&] { sprites[4]->SetEnabled(false); },
+      [&] { sprites[5]->GetObject().SetPosition({100, 100}); },
+      [&] { sprites[11]->GetObject().SetPosition({1, 1}); },
+      [&] { sprites[6]->SetColor(Color::CLEAR); },
+      [&] { head.Play("dizzy", true); },
+      [&] { head.SetSkin("head", {}); },
+      [&] { _camera.SetOrthoSize(7); },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    const auto [kept, anew] = bothFrames();
+    EXPECT_EQ(kept, anew) << "change " << i;
+  }
+
+  RunFrames();
+  Drawing::BuildFrame();
+  telling.draws = silent.draws = 0;
+  for (int frame = 0; frame < 3; ++frame) Drawing::BuildFrame();
+  telling.Change();
+  Drawing::BuildFrame();
+  EXPECT_EQ(telling.draws, 1);
+  EXPECT_EQ(silent.draws, 4);
+}
+
+TEST_F(DrawingTest, AClipThatPlaysIsDrawnAgainWhenItsPoseChanges) {
+  Skeleton& head = Object::Create("Head").Add<SkeletonRenderer>("snake_head").skeleton;
+  head.Play("idle", true);
+  for (int frame = 0; frame < 7.3 * 60; ++frame) {
+    RunFrames();
+    const std::vector<Vertex> kept = SeenVertices(Drawing::BuildFrame());
+    Object::Create("Newcomer").Add<SpriteRenderer>().GetObject().Destroy();
+    ASSERT_EQ(kept, SeenVertices(Drawing::BuildFrame())) << "frame " << frame;
+  }
 }
 
 TEST_F(DrawingTest, ArtIsRasterisedOnlyWhenSeenAndAZoomNeedsFewSizes) {

@@ -11,6 +11,7 @@
 #include "shell/debug/CustomDebugOption.h"
 #include "support/EngineTest.h"
 #include "support/Finger.h"
+#include "support/SeenVertices.h"
 
 using namespace DebugConsole;
 using testing::ElementsAre;
@@ -62,7 +63,7 @@ class DebugConsoleTest : public EngineTest {
 TEST_F(DebugConsoleTest, WorksAndTakesTouchesOnlyWhileOpen) {
   const Probe& probe = TurnOn();
   RunFrames(3);
-  const auto closedVertices = Drawing::BuildFrame().Vertices().size();
+  const auto closedVertices = SeenVertices(Drawing::BuildFrame()).size();
   EXPECT_EQ(probe.frames, 0);
 
   Press("Open");
@@ -76,7 +77,7 @@ TEST_F(DebugConsoleTest, WorksAndTakesTouchesOnlyWhileOpen) {
   Tap(button);
   EXPECT_EQ(probe.frames, frames);
   EXPECT_FALSE(Canvas::Pick(button));
-  EXPECT_EQ(Drawing::BuildFrame().Vertices().size(), closedVertices);
+  EXPECT_EQ(SeenVertices(Drawing::BuildFrame()).size(), closedVertices);
 }
 
 TEST_F(DebugConsoleTest, OutlivesAFailingActionAndIgnoresACancelledTouch) {
