@@ -1,5 +1,7 @@
 #include "engine/animation/Skeleton.h"
 
+#include <algorithm>
+
 #include "engine/render/Batcher.h"
 
 namespace {
@@ -61,6 +63,7 @@ const Skeleton::BonePose& Skeleton::PoseOf(std::string_view bone) {
 
 void Skeleton::Draw(Batcher& batcher, const Affine& transform, float unit, Color tint) {
   RefreshPose();
+  _data->mostPieces = std::max(_data->mostPieces, static_cast<int>(_pieces.size()));
   bool hasBaseTransform = false;
   for (const auto& [sprite, size, pose, isShifted] : _pieces) {
     const Vec2 origin = pose.placement.origin * unit;

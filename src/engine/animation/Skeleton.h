@@ -39,7 +39,7 @@ class Skeleton {
   Sprite Skin(std::string_view bone) const { return _skin[_data->BoneIndex(bone)]; }
 
   const BonePose& PoseOf(std::string_view bone);
-  int BoneCount() const { return static_cast<int>(_data->bones.size()); }
+  int MostPieces() const { return _data->mostPieces; }
   // When time alone will next change the pose that was last drawn or asked for; never once the track's clips
   // have come to rest.
   double PoseHoldsUntil() const { return _poseHoldsUntil; }

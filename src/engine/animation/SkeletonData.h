@@ -68,4 +68,6 @@ struct SkeletonData {
 
   std::vector<Bone> bones;
   std::vector<Clip> clips;
+  // The most sprites that a pose of it has shown so far in the run, which a frame keeps room for.
+  mutable int mostPieces = 0;
 };

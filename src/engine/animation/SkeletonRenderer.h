@@ -15,7 +15,7 @@ class SkeletonRenderer : public Renderer {
 
   void Draw(Batcher& batcher) override;
   bool TellsChanges() const override { return true; }
-  int MostSprites() const override { return skeleton.BoneCount(); }
+  int MostSprites() const override { return skeleton.MostPieces(); }
 
  protected:
   void OnMoved() override { Changed(); }
