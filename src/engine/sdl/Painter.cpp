@@ -1,5 +1,7 @@
 #include "engine/sdl/Painter.h"
 
+#include <string_view>
+
 #include "engine/core/PerRun.h"
 #include "engine/render/Screen.h"
 
@@ -11,12 +13,18 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
 
 SDL_Rect ToSdl(Vec2Int position, Vec2Int size) { return {position.x, position.y, size.x, size.y}; }
 
+bool IsOpenGl(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Window& window)
     : _renderer(Sdl::Own(SDL_CreateRenderer(&window, -1, 0), "start drawing")) {
   // Whatever an earlier painter took from the atlas went with it.
   PerRun<Atlas>().Clear();
+  if (IsOpenGl(*_renderer)) _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 Vec2Int Painter::OutputSize() const {
@@ -37,6 +45,10 @@ void Painter::Show(const Batcher& frame, const SDL_Rect& area) {
     SDL_RenderCopy(_renderer.get(), _canvas.get(), nullptr, &area);
   }
   SDL_RenderPresent(_renderer.get());
+  // A software rasteriser draws on threads of its own, and holds the memory of every frame that it is still
+  // drawing without giving it back, so a game that goes on at once piles them up. The next frame waits for
+  // this one instead; with a graphics card, the swap waits for the display anyway.
+  if (_finish) _finish();
 }
 
 Bitmap Painter::Capture(const Batcher& frame) {
