@@ -38,6 +38,8 @@ class Atlas {
 
   AtlasRegion Add(const Bitmap& picture);
   bool Holds(const AtlasRegion& region) const { return region.generation == _generation; }
+  // Changes whenever every region so far is dropped.
+  int Generation() const { return _generation; }
   int PageCount() const { return static_cast<int>(_pages.size()); }
   std::vector<Upload> TakeUploads();
 

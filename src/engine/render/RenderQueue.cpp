@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 
@@ -47,6 +48,7 @@ void RenderQueue::MarkDueChanged() {
 }
 
 void RenderQueue::Draw(Batcher& batcher) {
+  if (_atlasGeneration != PerRun<Atlas>().Generation()) Forget();
   if (batcher.Resume(_kept)) {
     if (DrawOver(batcher)) return;
     batcher.Discard();
@@ -85,6 +87,7 @@ void RenderQueue::Redraw(Batcher& batcher) {
     ++slot;
   }
   batcher.Keep(_kept);
+  _atlasGeneration = PerRun<Atlas>().Generation();
 }
 
 // The slots are about to change, or the view has, so the next frame draws the whole world.

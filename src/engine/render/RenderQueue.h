@@ -60,6 +60,8 @@ class RenderQueue {
 
   // The world as the last frame drew it. It has no batcher while the entries have joined or moved since.
   Batcher::Kept _kept;
+  // It holds regions of the atlas of this generation.
+  int _atlasGeneration = 0;
   // The slots to draw over, those with a time to change at, and those that draw in every frame.
   std::vector<int> _changed;
   std::vector<int> _timed;

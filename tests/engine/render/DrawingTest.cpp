@@ -144,6 +144,7 @@ TEST_F(DrawingTest, AFrameGoesOnFromTheLastDrawingOnlyWhatChangedAndShowsWhatADr
       [&] { head.Play("dizzy", true); },
       [&] { head.SetSkin("head", {}); },
       [&] { _camera.SetOrthoSize(7); },
+      [&] { PerRun<Atlas>().Clear(); },
   };
   for (std::size_t i = 0; i < changes.size(); ++i) {
     changes[i]();
