@@ -10,4 +10,5 @@ class ParticleRenderer : public Renderer {
   void Draw(Batcher& batcher) override {
     GetObject().Get<ParticleSystem>().Draw(batcher, GetObject().ToWorld());
   }
+  int MostQuads() const override { return GetObject().Get<ParticleSystem>().MostAlive(); }
 };

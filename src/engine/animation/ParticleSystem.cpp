@@ -1,5 +1,8 @@
 #include "engine/animation/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/render/Batcher.h"
 
@@ -66,6 +69,11 @@ void ParticleSystem::Update() {
 void ParticleSystem::OnDisable() {
   Stop();
   _particles.clear();
+}
+
+int ParticleSystem::MostAlive() const {
+  const float emitting = std::min(_settings.duration.count(), _settings.lifetime.max);
+  return _settings.burst + static_cast<int>(std::ceil(_settings.rate * emitting)) + 1;
 }
 
 void ParticleSystem::Emit(int count) {

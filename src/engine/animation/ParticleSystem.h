@@ -77,6 +77,8 @@ class ParticleSystem : public Component {
   // It emits, or some particle still lives.
   bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
   Seconds Duration() const { return _settings.duration; }
+  // The most particles that one play has alive at once.
+  int MostAlive() const;
 
   std::span<const Particle> Particles() const { return _particles; }
   void Draw(Batcher& batcher, const Affine& transform, Color tint = {}) const;

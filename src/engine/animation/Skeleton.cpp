@@ -84,7 +84,7 @@ void Skeleton::RefreshPose() {
   if (Time::Now() < _poseHoldsUntil) return;
   std::ranges::transform(_data->bones, _properties.begin(), &Data::Bone::setup);
   const Entry* entry = CurrentEntry();
-  _poseHoldsUntil = entry ? ApplyClip(*entry) : NEVER;
+  _poseHoldsUntil = entry ? ApplyClip(*entry) : Time::NEVER;
   const auto next = std::ranges::upper_bound(_track, Time::Now(), {}, &Entry::start);
   if (next != _track.end()) _poseHoldsUntil = std::min(_poseHoldsUntil, next->start);
   PlaceBones();
@@ -102,7 +102,7 @@ double Skeleton::ApplyClip(const Entry& entry) {
     _properties[channel.bone][channel.property] = sample.value;
     holdsUntil = std::min(holdsUntil, sample.holdsUntil);
   }
-  return !entry.loop && elapsed >= duration ? NEVER : Time::Now() + (holdsUntil - time);
+  return !entry.loop && elapsed >= duration ? Time::NEVER : Time::Now() + (holdsUntil - time);
 }
 
 void Skeleton::PlaceBones() {

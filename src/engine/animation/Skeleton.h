@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -24,6 +23,9 @@ class Skeleton {
   };
 
   explicit Skeleton(const SkeletonData& data);
+  // Its listener belongs to whatever holds it.
+  Skeleton(const Skeleton&) = delete;
+  Skeleton& operator=(const Skeleton&) = delete;
 
   // At once, in place of all that was on the track. A clip that does not loop stays on its last pose.
   void Play(std::string_view clip, bool loop);
@@ -75,8 +77,6 @@ class Skeleton {
   std::vector<SkeletonData::Properties> _properties;
   std::vector<BonePose> _pose;
   std::vector<Piece> _pieces;
-  static constexpr double NEVER = std::numeric_limits<double>::infinity();
-
   void Change();
 
   double _poseHoldsUntil = 0;

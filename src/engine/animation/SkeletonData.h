@@ -68,6 +68,7 @@ struct SkeletonData {
 
   std::vector<Bone> bones;
   std::vector<Clip> clips;
-  // The most sprites that a pose of it has shown so far in the run, which a frame keeps room for.
+  // The most sprites that a pose of it has shown so far in the run. It is only the room that a frame keeps
+  // for one of its skeletons, so that a blink need not draw the world anew, and changes no picture.
   mutable int mostPieces = 0;
 };

@@ -15,8 +15,5 @@ class SkeletonRenderer : public Renderer {
 
   void Draw(Batcher& batcher) override;
   bool TellsChanges() const override { return true; }
-  int MostSprites() const override { return skeleton.MostPieces(); }
-
- protected:
-  void OnMoved() override { Changed(); }
+  int MostQuads() const override { return skeleton.MostPieces(); }
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 
 using Seconds = std::chrono::duration<float>;
 using namespace std::chrono_literals;
@@ -13,6 +14,8 @@ enum class Clock { Game, Real };
 namespace Time {
 
 constexpr float FIXED_STEP = 0.02f;
+// A time that no clock reaches.
+constexpr double NEVER = std::numeric_limits<double>::infinity();
 // After a stall the game goes on from where it was, not from where it would have been.
 constexpr float MAX_DELTA = 1 / 3.0f;
 

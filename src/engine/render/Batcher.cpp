@@ -210,11 +210,16 @@ void Batcher::Grow(int vertexCount, int indexCount) {
   if (_indexCount > _indices.size()) _indices.resize(_indexCount * 3 / 2);
 }
 
-Batcher::Span Batcher::Here() const {
+int Batcher::CurrentPage() const {
+  if (_overwriting && _overwriting->batch >= 0) return _batches[_overwriting->batch].page;
+  return _batches.empty() ? 0 : _batches.back().page;
+}
+
+Batcher::Span Batcher::BeginSpan() const {
   return {.firstVertex = static_cast<int>(_vertexCount), .firstIndex = static_cast<int>(_indexCount)};
 }
 
-Batcher::Span Batcher::Since(const Span& start, int quads) {
+Batcher::Span Batcher::EndSpan(const Span& start, int quads) {
   if (const int missing = quads - (static_cast<int>(_vertexCount) - start.firstVertex) / 4; missing > 0) {
     // Unseen, as what Overwrite leaves over.
     const int first = Extend(CurrentPage(), 4 * missing, 6 * missing);

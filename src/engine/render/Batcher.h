@@ -58,10 +58,10 @@ class Batcher {
   // Empties it, and keeps its memory.
   void Begin(Color background = Color::BLACK);
 
-  // What has been drawn since `start`, which Here gave, with room made for at least `quads` quads, so that a
-  // drawing that grows can still be drawn over it.
-  Span Here() const;
-  Span Since(const Span& start, int quads);
+  // Where a drawing to be kept begins; and what it has drawn since, with room made for at least `quads`
+  // quads, so that it can grow and still be drawn over its place.
+  Span BeginSpan() const;
+  Span EndSpan(const Span& start, int quads);
   void Keep(Kept& kept) const;
   // Takes the frame that has just begun on to where the last one was kept, with all it had drawn by then, if
   // nothing has been drawn since, under the same view; the kept frame is then this one. False, and nothing
@@ -117,7 +117,9 @@ class Batcher {
   // Moves the edges onto whole pixels while art is shown at the very size it was rasterised for.
   Rect Snapped(const Rect& rect) const;
   const AtlasRegion& RegionFor(Sprite sprite, Vec2 size) const;
-  int CurrentPage() const { return _batches.empty() ? 0 : _batches.back().page; }
+  // The page that fills take, so that they join the batch that is open, or the span's batch while one is
+  // drawn over.
+  int CurrentPage() const;
 
   void AddQuad(int page, const Quad& quad, Vec2 uvMin, Vec2 uvMax, Pixel top, Pixel bottom);
   void AddMesh(const AtlasRegion& region, std::span<const Vertex> vertices, std::span<const int> indices);

@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
-#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 
 void RenderQueue::Add(Renderer& renderer) {
@@ -13,7 +12,7 @@ void RenderQueue::Add(Renderer& renderer) {
   if (_holes > _entries.size() / 2) Settle();
   renderer._slot = static_cast<int>(_entries.size());
   _entries.push_back({renderer._layer, renderer._order, renderer._serial, &renderer});
-  Forget();
+  DropKept();
 }
 
 void RenderQueue::Remove(Renderer& renderer) {
@@ -23,32 +22,27 @@ void RenderQueue::Remove(Renderer& renderer) {
   MarkChanged(slot);
 }
 
-void RenderQueue::MarkChanged(const Renderer& renderer) {
-  if (renderer._slot != Renderer::NOT_QUEUED) MarkChanged(renderer._slot);
-}
-
 void RenderQueue::MarkChanged(int slot) {
   if (!std::exchange(_entries[slot].changed, true)) _changed.push_back(slot);
 }
 
-void RenderQueue::MarkChangedAt(const Renderer& renderer, double time) {
-  if (renderer._slot == Renderer::NOT_QUEUED) return;
-  if (std::exchange(_entries[renderer._slot].changesAt, time) == NEVER && time != NEVER)
-    _timed.push_back(renderer._slot);
+void RenderQueue::MarkChangedAt(int slot, double time) {
+  if (std::exchange(_entries[slot].changesAt, time) == Time::NEVER && time != Time::NEVER)
+    _timed.push_back(slot);
 }
 
 void RenderQueue::MarkDueChanged() {
   std::erase_if(_timed, [&, now = Time::Now()](int slot) {
     Entry& entry = _entries[slot];
-    if (entry.changesAt > now) return entry.changesAt == NEVER;
-    entry.changesAt = NEVER;
+    if (entry.changesAt > now) return entry.changesAt == Time::NEVER;
+    entry.changesAt = Time::NEVER;
     MarkChanged(slot);
     return true;
   });
 }
 
 void RenderQueue::Draw(Batcher& batcher) {
-  if (_atlasGeneration != PerRun<Atlas>().Generation()) Forget();
+  if (_atlasGeneration != PerRun<Atlas>().Generation()) DropKept();
   if (batcher.Resume(_kept)) {
     if (DrawOver(batcher)) return;
     batcher.Discard();
@@ -76,13 +70,13 @@ bool RenderQueue::DrawOver(Batcher& batcher) {
 }
 
 void RenderQueue::Redraw(Batcher& batcher) {
-  Forget();
+  DropKept();
   if (_sortedCount < _entries.size() || _holes > 0) Settle();
   _everyFrame.clear();
   for (int slot = 0; Entry & entry : _entries) {
-    const Batcher::Span start = batcher.Here();
+    const Batcher::Span start = batcher.BeginSpan();
     Log::Guarded([&] { entry.renderer->Draw(batcher); });
-    entry.span = batcher.Since(start, entry.renderer->MostSprites());
+    entry.span = batcher.EndSpan(start, entry.renderer->MostQuads());
     if (!entry.renderer->TellsChanges()) _everyFrame.push_back(slot);
     ++slot;
   }
@@ -90,24 +84,27 @@ void RenderQueue::Redraw(Batcher& batcher) {
   _atlasGeneration = PerRun<Atlas>().Generation();
 }
 
-// The slots are about to change, or the view has, so the next frame draws the whole world.
-void RenderQueue::Forget() {
+// The next frame draws the whole world, so nothing is left to draw over. The times to change at stay.
+void RenderQueue::DropKept() {
   _kept.batcher = nullptr;
   for (const int slot : _changed) _entries[slot].changed = false;
   _changed.clear();
-  for (const int slot : _timed) _entries[slot].changesAt = NEVER;
-  _timed.clear();
 }
 
 void RenderQueue::Settle() {
-  Forget();
+  DropKept();
   const auto newcomers = _entries.begin() + static_cast<std::ptrdiff_t>(_sortedCount);
   std::sort(newcomers, _entries.end());
   _merged.clear();
   std::merge(_entries.begin(), newcomers, newcomers, _entries.end(), std::back_inserter(_merged));
   std::erase_if(_merged, [](const Entry& entry) { return !entry.renderer; });
   _entries.swap(_merged);
-  for (int slot = 0; const Entry& entry : _entries) entry.renderer->_slot = slot++;
+  _timed.clear();
+  for (int slot = 0; const Entry& entry : _entries) {
+    entry.renderer->_slot = slot;
+    if (entry.changesAt != Time::NEVER) _timed.push_back(slot);
+    ++slot;
+  }
   _sortedCount = _entries.size();
   _holes = 0;
 }

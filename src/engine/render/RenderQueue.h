@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/render/Batcher.h"
 
 class Renderer;
@@ -20,13 +20,14 @@ class RenderQueue {
   std::uint32_t NextSerial() { return _serials++; }
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
-  // The renderer will look different in the next frame.
-  void MarkChanged(const Renderer& renderer);
-  // The renderer will look different from that time on, on the game's clock.
-  void MarkChangedAt(const Renderer& renderer, double time);
   void Draw(Batcher& batcher);
 
  private:
+  // Renderers say through these that they will look different in the next frame, or from a time on.
+  friend class Renderer;
+  void MarkChanged(int slot);
+  void MarkChangedAt(int slot, double time);
+
   struct Entry {
     bool operator<(const Entry& other) const {
       return std::tie(layer, order, serial) < std::tie(other.layer, other.order, other.serial);
@@ -40,16 +41,13 @@ class RenderQueue {
     // Where it drew in the kept world.
     Batcher::Span span;
     bool changed = false;
-    double changesAt = NEVER;
+    double changesAt = Time::NEVER;
   };
 
-  static constexpr double NEVER = std::numeric_limits<double>::infinity();
-
   void Settle();
-  void Forget();
+  void DropKept();
   void Redraw(Batcher& batcher);
   bool DrawOver(Batcher& batcher);
-  void MarkChanged(int slot);
   void MarkDueChanged();
 
   std::vector<Entry> _entries;
@@ -58,7 +56,8 @@ class RenderQueue {
   std::size_t _holes = 0;
   std::uint32_t _serials = 0;
 
-  // The world as the last frame drew it. It has no batcher while the entries have joined or moved since.
+  // The world as the last frame drew it. It has no batcher when there is none to go on from: renderers have
+  // joined or moved in the order since, or the atlas has been cleared.
   Batcher::Kept _kept;
   // It holds regions of the atlas of this generation.
   int _atlasGeneration = 0;

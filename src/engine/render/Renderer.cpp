@@ -24,11 +24,15 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::Changed() {
-  if (_slot != NOT_QUEUED) PerRun<RenderQueue>().MarkChanged(*this);
+  if (_slot != NOT_QUEUED) PerRun<RenderQueue>().MarkChanged(_slot);
 }
 
 void Renderer::ChangesAt(double time) {
-  if (_slot != NOT_QUEUED) PerRun<RenderQueue>().MarkChangedAt(*this, time);
+  if (_slot != NOT_QUEUED) PerRun<RenderQueue>().MarkChangedAt(_slot, time);
+}
+
+void Renderer::OnMoved() {
+  if (TellsChanges()) Changed();
 }
 
 void Renderer::Requeue() {

@@ -21,20 +21,22 @@ class Renderer : public Component {
   // The batcher's view is the world; its transform is whatever the last renderer left. It must not change the
   // scene.
   virtual void Draw(Batcher& batcher) = 0;
-  // Whether it calls Changed whenever its drawing would come out otherwise; one that does not draws in every
-  // frame.
+  // Whether it calls Changed whenever its drawing would come out otherwise, besides when its object moves;
+  // one that does not draws in every frame.
   virtual bool TellsChanges() const { return false; }
-  // The most sprites it can draw, if it knows: a frame that goes on from the last keeps room for them, for
-  // when one that was out of sight comes into it.
-  virtual int MostSprites() const { return 0; }
+  // The most quads it can draw, if it knows: a frame that goes on from the last keeps room for them, for when
+  // one that was out of sight comes into it.
+  virtual int MostQuads() const { return 0; }
 
  protected:
-  // Has the next frame draw it again: its object has moved, or how it looks has changed.
+  // Has the next frame draw it again: how it looks has changed.
   void Changed();
-  // Has the first frame from that time on draw it again; an infinite time, or a later call, takes it back.
+  // Has the first frame from that time on (on the game's clock) draw it again; Time::NEVER, or a later call,
+  // takes it back.
   void ChangesAt(double time);
   void OnEnable() override;
   void OnDisable() override;
+  void OnMoved() override;
 
  private:
   friend class RenderQueue;

@@ -14,13 +14,13 @@ void SpriteRenderer::SetColor(Color color) {
 }
 
 void SpriteRenderer::SetFlip(bool x, bool y) {
-  _flip = {x ? -1 : 1, y ? -1 : 1};
-  OnMoved();
+  const Vec2 flip(x ? -1 : 1, y ? -1 : 1);
+  if (std::exchange(_flip, flip) != flip) OnMoved();
 }
 
 void SpriteRenderer::OnMoved() {
   _stale = true;
-  Changed();
+  Renderer::OnMoved();
 }
 
 void SpriteRenderer::Draw(Batcher& batcher) {

@@ -17,7 +17,7 @@ class SpriteRenderer : public Renderer {
 
   void Draw(Batcher& batcher) override;
   bool TellsChanges() const override { return true; }
-  int MostSprites() const override { return 1; }
+  int MostQuads() const override { return 1; }
 
  protected:
   void OnMoved() override;

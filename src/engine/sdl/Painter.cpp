@@ -18,13 +18,25 @@ bool IsOpenGl(SDL_Renderer& renderer) {
   return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
 }
 
+// Whether OpenGL is drawn by the processor, as Mesa's rasterisers do where there is no graphics card.
+bool DrawsInSoftware() {
+  constexpr unsigned RENDERER = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(RENDERER) : nullptr;
+  if (!name) return false;
+  const std::string_view renderer(reinterpret_cast<const char*>(name));
+  return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Window& window)
     : _renderer(Sdl::Own(SDL_CreateRenderer(&window, -1, 0), "start drawing")) {
   // Whatever an earlier painter took from the atlas went with it.
   PerRun<Atlas>().Clear();
-  if (IsOpenGl(*_renderer)) _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  if (IsOpenGl(*_renderer) && DrawsInSoftware())
+    _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 Vec2Int Painter::OutputSize() const {
@@ -47,7 +59,8 @@ void Painter::Show(const Batcher& frame, const SDL_Rect& area) {
   SDL_RenderPresent(_renderer.get());
   // A software rasteriser draws on threads of its own, and holds the memory of every frame that it is still
   // drawing without giving it back, so a game that goes on at once piles them up. The next frame waits for
-  // this one instead; with a graphics card, the swap waits for the display anyway.
+  // this one instead. A graphics card is not waited for, which would only keep it and the processor from
+  // working side by side.
   if (_finish) _finish();
 }
 

@@ -27,6 +27,6 @@ class Painter {
   Sdl::Owned<SDL_Texture> _canvas;
   Vec2Int _canvasSize{0};
   bool _vsync = false;
-  // Waits until the driver has drawn all it was given; only an OpenGL renderer has it.
+  // Waits until the driver has drawn all it was given; only a software rasteriser is waited for.
   void (*_finish)() = nullptr;
 };

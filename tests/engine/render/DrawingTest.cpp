@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <tuple>
+
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
@@ -104,7 +107,7 @@ class CountingRenderer final : public Renderer {
     batcher.Fill({{0, 0}, {1, 1}}, Color::WHITE);
   }
   bool TellsChanges() const override { return _tellsChanges; }
-  int MostSprites() const override { return 1; }
+  int MostQuads() const override { return 1; }
   void Change() { Changed(); }
 
   int draws = 0;
@@ -120,40 +123,67 @@ TEST_F(DrawingTest, AFrameGoesOnFromTheLastDrawingOnlyWhatChangedAndShowsWhatADr
     sprites.back()->GetObject().SetPosition({i % 4 - 2, i / 4 - 2});
   }
   sprites[11]->GetObject().SetPosition({100, 0});
+  Object& parent = Object::Create("Parent");
   auto& telling = Object::Create("Telling").Add<CountingRenderer>(true);
   auto& silent = Object::Create("Silent").Add<CountingRenderer>(false);
-  Skeleton& head = Object::Create("Head").Add<SkeletonRenderer>("snake_head").skeleton;
+  Object& headObject = Object::Create("Head");
+  Skeleton& head = headObject.Add<SkeletonRenderer>("snake_head").skeleton;
   Drawing::BuildFrame();
 
-  // Draws a frame that goes on from the last, and one drawn anew by the renderers of that frame.
-  const auto bothFrames = [&] {
+  // Whether the frame goes on from the last: unknown where it depends on what the art needs.
+  constexpr std::optional<bool> GOES_ON = true, ANEW = false, EITHER = std::nullopt;
+  const std::vector<std::tuple<std::string, std::function<void()>, std::optional<bool>>> changes{
+      {"nothing", [] {}, GOES_ON},
+      {"a move", [&] { sprites[0]->GetObject().SetPosition({0.5f, 0.5f}); }, GOES_ON},
+      {"a colour", [&] { sprites[1]->SetColor({.g = 1}); }, GOES_ON},
+      {"a sprite", [&] { sprites[2]->SetSprite(Sprite("board/eye")); }, GOES_ON},
+      {"a flip", [&] { sprites[3]->SetFlip(true, false); }, GOES_ON},
+      {"a renderer leaves", [&] { sprites[4]->SetEnabled(false); }, GOES_ON},
+      {"out of sight", [&] { sprites[5]->GetObject().SetPosition({100, 100}); }, GOES_ON},
+      {"into sight", [&] { sprites[11]->GetObject().SetPosition({1, 1}); }, GOES_ON},
+      {"unseen", [&] { sprites[6]->SetColor(Color::CLEAR); }, GOES_ON},
+      {"a new parent", [&] { sprites[7]->GetObject().SetParent(parent); }, GOES_ON},
+      {"the parent moves twice",
+       [&] {
+         parent.SetPosition({0.5f, 0});
+         parent.ToWorld();
+         parent.SetPosition({1, 0.5f});
+       },
+       GOES_ON},
+      {"the parent goes", [&] { parent.SetActive(false); }, GOES_ON},
+      {"the parent comes back", [&] { parent.SetActive(true); }, ANEW},
+      {"another order", [&] { sprites[8]->SetSortingOrder(-1); }, ANEW},
+      {"a clip", [&] { head.Play("dizzy", true); }, EITHER},
+      {"time passes", [&] { RunFrames(20); }, EITHER},
+      {"a skin", [&] { head.SetSkin("head", {}); }, GOES_ON},
+      {"the head moves", [&] { headObject.SetPosition({-1, -1}); }, GOES_ON},
+      {"another screen", [&] { Screen::SetDevice({.size = {400, 900}}); }, ANEW},
+      {"another view", [&] { _camera.SetOrthoSize(7); }, ANEW},
+      {"a cleared atlas", [&] { PerRun<Atlas>().Clear(); }, ANEW},
+      {"art on a second page",
+       [&] {
+         for (int i = 0; i < 3; ++i) {
+           auto& wall =
+               Object::Create("Wall").Add<SpriteRenderer>(Sprite::FromBitmap("Wall", Bitmap({1000, 1000})));
+           wall.GetObject().SetLocalScale(Vec2(4.0f + static_cast<float>(i)));
+         }
+       },
+       ANEW},
+      {"the atlas settles", [] {}, EITHER},
+      {"nothing, over two pages", [] {}, GOES_ON},
+      {"a move, over two pages", [&] { sprites[9]->GetObject().SetPosition({-1, 1}); }, GOES_ON},
+  };
+  for (const auto& [name, change, goesOn] : changes) {
+    change();
+    const int drawsBefore = telling.draws;
     const std::vector<Vertex> kept = SeenVertices(Drawing::BuildFrame());
+    if (goesOn) EXPECT_EQ(telling.draws == drawsBefore, *goesOn) << name;
+    // A newcomer has the next frame drawn anew.
     Object::Create("Newcomer").Add<SpriteRenderer>().GetObject().Destroy();
-    return std::pair(kept, SeenVertices(Drawing::BuildFrame()));
-  };
-  const std::vector<std::function<void()>> changes{
-      [] {},
-      [&] { sprites[0]->GetObject().SetPosition({0.5f, 0.5f}); },
-      [&] { sprites[1]->SetColor({.g = 1}); },
-      [&] { sprites[2]->SetSprite(Sprite("board/eye")); },
-      [&] { sprites[3]->SetFlip(true, false); },
-      [&] { sprites[4]->SetEnabled(false); },
-      [&] { sprites[5]->GetObject().SetPosition({100, 100}); },
-      [&] { sprites[11]->GetObject().SetPosition({1, 1}); },
-      [&] { sprites[6]->SetColor(Color::CLEAR); },
-      [&] { head.Play("dizzy", true); },
-      [&] { head.SetSkin("head", {}); },
-      [&] { _camera.SetOrthoSize(7); },
-      [&] { PerRun<Atlas>().Clear(); },
-  };
-  for (std::size_t i = 0; i < changes.size(); ++i) {
-    changes[i]();
-    const auto [kept, anew] = bothFrames();
-    EXPECT_EQ(kept, anew) << "change " << i;
+    EXPECT_EQ(kept, SeenVertices(Drawing::BuildFrame())) << name;
   }
+  EXPECT_EQ(PerRun<Atlas>().PageCount(), 2);
 
-  RunFrames();
-  Drawing::BuildFrame();
   telling.draws = silent.draws = 0;
   for (int frame = 0; frame < 3; ++frame) Drawing::BuildFrame();
   telling.Change();
