@@ -68,6 +68,7 @@ void World::ShutDown(Object& object) {
 // Each parent's children are swept once, however many of them go.
 void World::Release(const std::vector<Handle<Object>>& objects) {
   std::vector<std::shared_ptr<Object>> parents;
+  parents.reserve(objects.size());
   for (const auto& object : objects) {
     if (!object) continue;
     parents.push_back(object->_parent->shared_from_this());
