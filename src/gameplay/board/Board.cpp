@@ -33,12 +33,14 @@ void Board::OnEnable() {
   EventManager::SubscribeTo(WhileEnabled(), this, &Board::OnArrowClicked);
   EventManager::SubscribeTo(WhileEnabled(), this, &Board::OnArrowGoAway);
   EventManager::SubscribeTo(WhileEnabled(), this, &Board::OnTracerToggle);
+  EventManager::SubscribeTo(WhileEnabled(), this, &Board::OnClearBoard);
 }
 
 Task<> Board::Init(std::shared_ptr<const LevelData> level) {
   Common::SetBoardSize(level->size);
   arrows.clear();
   arrows.reserve(level->ArrowCount());
+  _tiles.clear();
   for (int index = 0; const auto& arrow : level->arrows.value()) co_await GenerateArrow(arrow, index++);
   for (const auto& blocker : level->wayBlockers) co_await GenerateBlocker(blocker);
   for (const auto& hole : level->blackHoles) co_await GenerateBlackHole(hole);
@@ -51,17 +53,19 @@ Task<> Board::GenerateArrow(ArrowData data, int index) {
   const Handle<Arrow> arrow = Rent<Arrow>("Arrow", GetObject());
   co_await arrow->Init(data, index);
   arrows.push_back(arrow);
-  for (Cell node : data.nodes) co_await GenerateGrid(node.x, node.y);
+  for (Cell node : data.nodes) GenerateGrid(node.x, node.y);
 }
 
 Task<> Board::GenerateBlocker(WayBlockerData data) {
   Rent<WayBlocker>("WayBlocker", GetObject()).Setup(data.lockTime, data.position);
-  co_await GenerateGrid(data.position.x, data.position.y);
+  GenerateGrid(data.position.x, data.position.y);
+  co_return;
 }
 
 Task<> Board::GenerateBlackHole(BlackHoleData data) {
   Rent<BlackHole>("BlackHole", GetObject()).Setup(data.position);
-  co_await GenerateGrid(data.position.x, data.position.y);
+  GenerateGrid(data.position.x, data.position.y);
+  co_return;
 }
 
 Task<> Board::GeneratePortal(PortalData data) {
@@ -74,10 +78,11 @@ Task<> Board::GeneratePortal(PortalData data) {
   co_return;
 }
 
-Task<Handle<Grid>> Board::GenerateGrid(int x, int y) {
+Grid& Board::GenerateGrid(int x, int y) {
   Grid& tile = Rent<Grid>("Grid", GetObject());
   tile.Init({x, y});
-  co_return tile;
+  _tiles.push_back(tile);
+  return tile;
 }
 
 void Board::SetPos(Object& piece, int x, int y) { Utility::SetPos(piece, x, y); }
@@ -111,6 +116,14 @@ void Board::OnArrowClicked(const SnakeBodyClickedEvent& event) {
 }
 
 void Board::OnArrowGoAway(const ArrowGoAwayEvent& event) { std::erase(arrows, event.arrow); }
+
+// The board tells its tiles, in the order they were laid, so that thousands of them need no subscription
+// each.
+void Board::OnClearBoard(const ClearBoardEvent& event) {
+  for (const auto& tile : _tiles) {
+    if (tile && tile->IsRunning()) tile->Disappear(event.lastCoord);
+  }
+}
 
 void Board::OnTracerToggle(const TracerToggleEvent& event) {
   for (const auto& arrow : arrows) {

@@ -21,7 +21,8 @@ class Board : public Component {
   Task<> GenerateBlocker(WayBlockerData data);
   Task<> GenerateBlackHole(BlackHoleData data);
   Task<> GeneratePortal(PortalData data);
-  Task<Handle<Grid>> GenerateGrid(int x, int y);
+  // Not a task, since a board lays thousands and none of them waits.
+  Grid& GenerateGrid(int x, int y);
   static void SetPos(Object& piece, int x, int y);
 
   // Marks the first arrow whose way is clear. Null when there is none.
@@ -37,6 +38,10 @@ class Board : public Component {
   void OnArrowClicked(const SnakeBodyClickedEvent& event);
   void OnArrowGoAway(const ArrowGoAwayEvent& event);
   void OnTracerToggle(const TracerToggleEvent& event);
+  void OnClearBoard(const ClearBoardEvent& event);
+
+  // Those laid for the level in play.
+  std::vector<Handle<Grid>> _tiles;
 };
 
 }  // namespace Game::MainGame::Gameplay

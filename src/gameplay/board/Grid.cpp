@@ -4,7 +4,6 @@
 
 #include "engine/scene/Object.h"
 #include "engine/tween/Motion.h"
-#include "gameplay/Events.h"
 #include "gameplay/board/Utility.h"
 
 namespace Game::MainGame::Gameplay {
@@ -20,11 +19,6 @@ void Grid::Init(Cell coord) {
   GetObject().SetName(fmt::format(FMT_COMPILE("Grid {0},{1}"), coord.x, coord.y));
   Utility::SetPos(GetObject(), coord.x, coord.y);
   GetObject().SetLocalScale(1);
-}
-
-void Grid::OnEnable() {
-  EventManager::SubscribeTo<ClearBoardEvent>(WhileEnabled(),
-                                             [this](auto& event) { Disappear(event.lastCoord); });
 }
 
 void Grid::Disappear(Cell lastCoord) {

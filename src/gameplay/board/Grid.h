@@ -6,7 +6,8 @@
 
 namespace Game::MainGame::Gameplay {
 
-// The tile under a piece. When the board is cleared, the tiles ripple away from the last arrow's head.
+// The tile under a piece. When the board is cleared, the board has the tiles ripple away from the last
+// arrow's head.
 class Grid final : public Component {
  public:
   // The ripple's speed, in cells a second.
@@ -18,9 +19,6 @@ class Grid final : public Component {
 
   void Init(Cell coord);
   void Disappear(Cell lastCoord);
-
- protected:
-  void OnEnable() override;
 
  private:
   Cell _coord{0};

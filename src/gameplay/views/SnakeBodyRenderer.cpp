@@ -15,7 +15,7 @@ constexpr float EXIT_SPACING = 0.5f;
 
 }  // namespace
 
-Task<> SnakeBodyRenderer::SetPositions(std::vector<Vec2> points) {
+void SnakeBodyRenderer::SetPositions(std::vector<Vec2> points) {
   ReturnSegments();
   _position = std::move(points);
   _body.reserve(_position.size());
@@ -23,7 +23,6 @@ Task<> SnakeBodyRenderer::SetPositions(std::vector<Vec2> points) {
   Append(*_tail);
   while (_body.size() + 1 < _position.size()) Append(Rent<SnakeBodyPart>("Body", GetObject()));
   Append(*_head);
-  co_return;
 }
 
 void SnakeBodyRenderer::ReturnSegments() {

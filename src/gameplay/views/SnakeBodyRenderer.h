@@ -18,7 +18,7 @@ class SnakeBodyRenderer final : public Component {
   Handle<PathCollider> _edgeCollider;
 
   // One segment for each point, tail first.
-  Task<> SetPositions(std::vector<Vec2> points);
+  void SetPositions(std::vector<Vec2> points);
   void SetPosition(int index, Vec2 point);
   Vec2 GetPosition(int index) const { return _position.at(index); }
   void SetCollider(std::span<const Vec2> points);

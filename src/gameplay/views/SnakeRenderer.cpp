@@ -29,9 +29,10 @@ Task<> SnakeRenderer::Init(std::vector<Cell> nodes) {
   const std::vector<Vec2> centres = Utility::GridToLocal(nodes);
   moveState = MoveState::Rest;
   direction = Normalized(centres.back() - centres[centres.size() - 2]);
-  co_await _renderer->SetPositions(SamplePath(centres));
+  _renderer->SetPositions(SamplePath(centres));
   _renderer->SetCollider(centres);
   _renderer->UpdatePartDirection();
+  co_return;
 }
 
 void SnakeRenderer::GoAway() {
