@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -146,6 +148,7 @@ class Object : public std::enable_shared_from_this<Object> {
  private:
   friend class World;
 
+  // Most objects have no more, and then their list takes no memory of its own.
   static constexpr std::size_t FEW_COMPONENTS = 3;
 
   template <class T>
@@ -168,7 +171,7 @@ class Object : public std::enable_shared_from_this<Object> {
   std::string _name;
   Object* _parent = nullptr;
   std::vector<std::shared_ptr<Object>> _children;
-  std::vector<std::unique_ptr<Component>> _components;
+  boost::container::small_vector<std::unique_ptr<Component>, FEW_COMPONENTS> _components;
   std::shared_ptr<const Template> _template;
   CancellationSource _life;
 
