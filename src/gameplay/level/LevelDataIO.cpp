@@ -79,6 +79,8 @@ bool CellMember(void* target, std::string_view name, std::uint64_t& met, Slot& s
   return !(std::exchange(met, met | bit) & bit);
 }
 
+constexpr std::size_t FEW_ELEMENTS = 8;
+
 template <class T>
 constexpr Ops MakeOps() {
   Ops ops;
@@ -107,7 +109,12 @@ constexpr Ops MakeOps() {
     ops.made = [](void* target) { return SlotOf(static_cast<T*>(target)->emplace()); };
   } else if constexpr (detail::FormOf<T, std::vector>) {
     ops.clear = [](void* target) { static_cast<T*>(target)->clear(); };
-    ops.element = [](void* target) { return SlotOf(static_cast<T*>(target)->emplace_back()); };
+    ops.element = [](void* target) {
+      auto& list = *static_cast<T*>(target);
+      // The text does not say how many elements follow; most lists of a level have a few.
+      if (list.capacity() == 0) list.reserve(FEW_ELEMENTS);
+      return SlotOf(list.emplace_back());
+    };
   } else {
     static_assert(detail::Described<T>);
     ops.member = [](void* target, std::string_view name, std::uint64_t& met, Slot& slot) {
