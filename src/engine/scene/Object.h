@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -56,7 +57,11 @@ class Object : public std::enable_shared_from_this<Object> {
 
   template <class T, class... Args>
   T& Add(Args&&... args) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    // One with no Update of its own would join the frame loop only to leave it at its first frame, and a
+    // board starts thousands.
+    if constexpr (!HasOwnUpdate<T>()) component->_updating = false;
+    return static_cast<T&>(Attach(std::move(component)));
   }
 
   // In the order they were added; one that was removed may still be among them.
@@ -150,6 +155,16 @@ class Object : public std::enable_shared_from_this<Object> {
 
   // Most objects have no more, and then their list takes no memory of its own.
   static constexpr std::size_t FEW_COMPONENTS = 3;
+
+  // An Update of its own that is not public cannot be named from here, and needs no naming.
+  template <class T>
+  static constexpr bool HasOwnUpdate() {
+    if constexpr (requires { &T::Update; }) {
+      return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    } else {
+      return true;
+    }
+  }
 
   template <class T>
   static T* As(Component& component) {
