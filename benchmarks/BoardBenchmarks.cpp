@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "Stage.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
@@ -23,11 +24,14 @@ void BuildBoard(benchmark::State& state) {
   Stage& stage = Stage::Get();
   stage.Play(LEVEL, json);
   double seconds = 0;
+  std::int64_t allocations = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
+    Allocations::Start();
     const auto loading = GameController::Instance().LoadLevelJson(json, LEVEL);
     if (!loading.IsDone()) throw std::runtime_error("The board waited for a frame.");
     stage.Frame();
+    allocations += Allocations::Stop();
     const double took = Since(start);
     state.SetIterationTime(took);
     seconds += took;
@@ -36,6 +40,7 @@ void BuildBoard(benchmark::State& state) {
   state.counters["cells"] = cells;
   state.counters["snakes"] = SnakesOn(side);
   state.counters["us_per_cell"] = Counter(seconds * 1e6 / cells, Counter::kAvgIterations);
+  state.counters["allocations"] = Counter(static_cast<double>(allocations), Counter::kAvgIterations);
 }
 BENCHMARK(BuildBoard)->Arg(20)->Arg(40)->Arg(80)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -45,6 +45,25 @@ TEST(LevelText, AbsentKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
   EXPECT_EQ(full.portals.at(0).pos2, Cell(0, 3));
 }
 
+// A text is read straight into the level where it can be, and through a tree of its nodes where that is not
+// sure to read it the same: both must agree.
+TEST(LevelText, WholeFractionsRepeatedKeysAndEmptyCellsReadAlike) {
+  const std::pair<const char*, Vec2Int> cases[] = {
+      {R"({"size":{"x":2.0,"y":3}})", {2, 3}},
+      {R"({"size":{"x":1},"size":{"y":4}})", {0, 4}},
+      {R"({"size":{"x":1},"size":null})", {6, 8}},
+      {R"({"size":{}})", {0, 0}},
+      {R"({"size":{"x":null,"y":5,"z":[1.5,{"x":9}]}})", {0, 5}},
+  };
+  for (const auto& [json, size] : cases) EXPECT_EQ(LevelDataIO::Deserialize(json).size, size) << json;
+  const LevelData twice =
+      LevelDataIO::Deserialize(R"({"arrows":[{"nodes":[{"x":1}]}],"arrows":[],"timeLimit":9})");
+  EXPECT_EQ(twice.ArrowCount(), 0);
+  EXPECT_EQ(twice.timeLimit, 9);
+  EXPECT_THAT([] { LevelDataIO::Deserialize(R"({"arrows":[{"color":"Mauve"}]})"); },
+              testing::ThrowsMessage<std::exception>(HasSubstr("but found \"Mauve\"")));
+}
+
 TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay) {
   Load(3);
   Controller().currentHeart.Set(2);

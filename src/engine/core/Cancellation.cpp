@@ -19,11 +19,13 @@ CancellationToken CancellationSource::Renew() {
   Cancel();
   auto& generations = CancellationToken::s_generations;
   auto& freeSlots = CancellationToken::s_freeSlots;
+  // While a new board is built beside the old one, every source takes a new slot.
   if (freeSlots.empty()) {
-    freeSlots.push_back(static_cast<std::uint32_t>(generations.size()));
+    _token = {static_cast<std::uint32_t>(generations.size()), 0};
     generations.push_back(0);
+  } else {
+    _token = {freeSlots.back(), generations[freeSlots.back()]};
+    freeSlots.pop_back();
   }
-  _token = {freeSlots.back(), generations[freeSlots.back()]};
-  freeSlots.pop_back();
   return _token;
 }

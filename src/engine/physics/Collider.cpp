@@ -26,7 +26,9 @@ void Collider::SetTouchReach(float reach) {
 }
 
 void Collider::SetPoints(std::span<const Vec2> points) {
-  _points = std::vector(points.begin(), points.end());
+  _points.assign(points.begin(), points.end());
+  // Never more segments than points, and most paths have only a few.
+  _segments.reserve(_points.size());
   Refile();
 }
 

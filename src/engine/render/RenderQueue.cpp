@@ -93,10 +93,11 @@ void RenderQueue::DropKept() {
 
 void RenderQueue::Settle() {
   DropKept();
-  const auto newcomers = _entries.begin() + static_cast<std::ptrdiff_t>(_sortedCount);
-  std::sort(newcomers, _entries.end());
+  SortNewcomers();
   _merged.clear();
-  std::merge(_entries.begin(), newcomers, newcomers, _entries.end(), std::back_inserter(_merged));
+  _merged.reserve(_sortedCount + _newcomers.size());
+  const auto newcomers = _entries.begin() + static_cast<std::ptrdiff_t>(_sortedCount);
+  std::merge(_entries.begin(), newcomers, _newcomers.begin(), _newcomers.end(), std::back_inserter(_merged));
   std::erase_if(_merged, [](const Entry& entry) { return !entry.renderer; });
   _entries.swap(_merged);
   _timed.clear();
@@ -107,4 +108,21 @@ void RenderQueue::Settle() {
   }
   _sortedCount = _entries.size();
   _holes = 0;
+}
+
+// Into _newcomers, leaving out those that have left already.
+void RenderQueue::SortNewcomers() {
+  _keys.clear();
+  for (std::size_t slot = _sortedCount; slot < _entries.size(); ++slot) {
+    const Entry& entry = _entries[slot];
+    if (!entry.renderer) continue;
+    // The order's sign bit flipped puts it in the same order as a number without a sign.
+    const auto order = static_cast<std::uint32_t>(entry.order) ^ 0x80000000u;
+    _keys.push_back({(static_cast<std::int64_t>(entry.layer) << 32) | order, entry.serial,
+                     static_cast<std::uint32_t>(slot)});
+  }
+  std::sort(_keys.begin(), _keys.end());
+  _newcomers.clear();
+  _newcomers.reserve(_keys.size());
+  for (const Key& key : _keys) _newcomers.push_back(_entries[key.slot]);
 }

@@ -44,7 +44,19 @@ class RenderQueue {
     double changesAt = Time::NEVER;
   };
 
+  // An entry's place in the drawing order in two words, which sort far faster than the entries themselves.
+  struct Key {
+    bool operator<(const Key& other) const {
+      return std::tie(layerAndOrder, serial) < std::tie(other.layerAndOrder, other.serial);
+    }
+
+    std::int64_t layerAndOrder = 0;
+    std::uint32_t serial = 0;
+    std::uint32_t slot = 0;
+  };
+
   void Settle();
+  void SortNewcomers();
   void DropKept();
   void Redraw(Batcher& batcher);
   bool DrawOver(Batcher& batcher);
@@ -52,6 +64,8 @@ class RenderQueue {
 
   std::vector<Entry> _entries;
   std::vector<Entry> _merged;
+  std::vector<Entry> _newcomers;
+  std::vector<Key> _keys;
   std::size_t _sortedCount = 0;
   std::size_t _holes = 0;
   std::uint32_t _serials = 0;

@@ -14,6 +14,11 @@ void Component::Remove() {
   _life.Cancel();
 }
 
+CancellationToken Component::WhileEnabled() const {
+  if (_running && _run.IsCancelled()) _run.Renew();
+  return _run.Token();
+}
+
 std::shared_ptr<const void> Component::KeepMemory() const {
   return _object ? _object->KeepMemory() : nullptr;
 }
@@ -35,7 +40,6 @@ void Component::RefreshRunning() {
   _running = running;
   RefreshUpdating();
   if (running) {
-    _run.Renew();
     if (!_started) PerRun<World>()._toStart.emplace_back(this);
     Log::Guarded([this] { OnEnable(); });
   } else {

@@ -27,7 +27,7 @@ class Component {
 
   CancellationToken WhileAlive() const { return _life.Token(); }
   // Cancelled at the next OnDisable, and already cancelled while the component is not running.
-  CancellationToken WhileEnabled() const { return _run.Token(); }
+  CancellationToken WhileEnabled() const;
   std::shared_ptr<const void> KeepMemory() const;
 
  protected:
@@ -67,7 +67,8 @@ class Component {
 
   Object* _object = nullptr;
   CancellationSource _life;
-  CancellationSource _run = CancellationSource::Cancelled();
+  // Renewed only when it is first asked for in a run: most components of a board never ask.
+  mutable CancellationSource _run = CancellationSource::Cancelled();
   int _updateSlot = NOT_LISTED;
   bool _enabled = true;
   bool _created = false;

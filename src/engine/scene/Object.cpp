@@ -134,8 +134,6 @@ void Object::SetSiblingIndex(int index) {
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
-  // Room for three takes no more memory than room for one, and spares most objects two moves.
-  if (_components.empty()) _components.reserve(FEW_COMPONENTS);
   Component& added = *_components.emplace_back(std::move(component));
   added._object = this;
   if (_life.IsCancelled()) added.Remove();

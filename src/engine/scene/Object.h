@@ -1,9 +1,12 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -54,7 +57,11 @@ class Object : public std::enable_shared_from_this<Object> {
 
   template <class T, class... Args>
   T& Add(Args&&... args) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    // One with no Update of its own would join the frame loop only to leave it at its first frame, and a
+    // board starts thousands.
+    if constexpr (!HasOwnUpdate<T>()) component->_updating = false;
+    return static_cast<T&>(Attach(std::move(component)));
   }
 
   // In the order they were added; one that was removed may still be among them.
@@ -146,7 +153,18 @@ class Object : public std::enable_shared_from_this<Object> {
  private:
   friend class World;
 
+  // Most objects have no more, and then their list takes no memory of its own.
   static constexpr std::size_t FEW_COMPONENTS = 3;
+
+  // An Update of its own that is not public cannot be named from here, and needs no naming.
+  template <class T>
+  static constexpr bool HasOwnUpdate() {
+    if constexpr (requires { &T::Update; }) {
+      return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    } else {
+      return true;
+    }
+  }
 
   template <class T>
   static T* As(Component& component) {
@@ -168,7 +186,7 @@ class Object : public std::enable_shared_from_this<Object> {
   std::string _name;
   Object* _parent = nullptr;
   std::vector<std::shared_ptr<Object>> _children;
-  std::vector<std::unique_ptr<Component>> _components;
+  boost::container::small_vector<std::unique_ptr<Component>, FEW_COMPONENTS> _components;
   std::shared_ptr<const Template> _template;
   CancellationSource _life;
 

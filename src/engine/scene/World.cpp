@@ -57,17 +57,21 @@ void World::ShutDown(Object& object) {
   object.RefreshActive();
 
   const std::size_t begin = _affected.size();
-  object.Visit(Object::Search::All, [this](Component& component) {
-    _affected.push_back(&component);
-    return false;
-  });
+  AddComponents(object, _affected);
   for (std::size_t i = begin, end = _affected.size(); i < end; ++i) _affected[i]->Shutdown();
   _affected.resize(begin);
+}
+
+// A board takes thousands of objects away at once, so this walks them without a visitor for each component.
+void World::AddComponents(const Object& object, std::vector<Component*>& components) {
+  for (const auto& component : object._components) components.push_back(component.get());
+  for (const auto& child : object._children) AddComponents(*child, components);
 }
 
 // Each parent's children are swept once, however many of them go.
 void World::Release(const std::vector<Handle<Object>>& objects) {
   std::vector<std::shared_ptr<Object>> parents;
+  parents.reserve(objects.size());
   for (const auto& object : objects) {
     if (!object) continue;
     parents.push_back(object->_parent->shared_from_this());

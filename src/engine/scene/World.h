@@ -27,6 +27,8 @@ class World {
   static constexpr int MAX_TEARDOWN_ROUNDS = 8;
 
   void ShutDown(Object& object);
+  // Those of the object and of everything below it, active or not, depth first.
+  static void AddComponents(const Object& object, std::vector<Component*>& components);
   static void Release(const std::vector<Handle<Object>>& objects);
   void List(Component& component);
   void Unlist(Component& component);

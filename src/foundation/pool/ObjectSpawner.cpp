@@ -78,6 +78,7 @@ void ObjectSpawner::Destroy(bool everything) {
     if (kind == EPool::Permanent && !everything) continue;
     spawner.ForEach(kind, &ObjectCollection::Dispose);
     spawner.PoolsOf(kind).clear();
+    spawner._lastFound.reset();
   }
   if (everything && spawner._root) std::exchange(spawner._root, nullptr)->Destroy();
 }
@@ -91,8 +92,11 @@ Object& ObjectSpawner::Init() {
 }
 
 ObjectCollection* ObjectSpawner::Get(const std::string& id, EPool poolType) {
+  if (_lastFound && _lastFound->poolType == poolType && _lastFound->id == id) return _lastFound->collection;
   const auto found = PoolsOf(poolType).find(id);
-  return found == PoolsOf(poolType).end() ? nullptr : found->second.get();
+  if (found == PoolsOf(poolType).end()) return nullptr;
+  _lastFound = {id, poolType, found->second.get()};
+  return _lastFound->collection;
 }
 
 bool ObjectSpawner::TryFindAny(const std::string& id, EPool& foundPool, ObjectCollection*& collection) {
@@ -106,6 +110,7 @@ bool ObjectSpawner::TryFindAny(const std::string& id, EPool& foundPool, ObjectCo
 
 ObjectCollection& ObjectSpawner::Add(EPool poolType, const std::string& id,
                                      std::shared_ptr<ObjectCollection> collection) {
+  _lastFound.reset();
   return *(PoolsOf(poolType)[id] = std::move(collection));
 }
 

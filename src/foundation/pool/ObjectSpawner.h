@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Task.h"
@@ -51,7 +52,15 @@ class ObjectSpawner {
   ObjectCollection& GetOrAdd(const std::string& id, EPool poolType);
   void ForEach(EPool poolType, void (ObjectCollection::*operation)());
 
+  // The pool found last: a board rents from a few, mostly many times in a row, and a name costs a search.
+  struct Found {
+    std::string id;
+    EPool poolType{};
+    ObjectCollection* collection = nullptr;
+  };
+
   std::array<Pools, 3> _pools;
+  std::optional<Found> _lastFound;
   Handle<Object> _root;
 };
 
