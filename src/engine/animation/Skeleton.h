@@ -69,6 +69,7 @@ class Skeleton {
   void RefreshPose();
   double ApplyClip(const Entry& entry);
   void PlaceBones();
+  void Change();
 
   const SkeletonData* _data;
   std::vector<Sprite> _skin;
@@ -77,8 +78,6 @@ class Skeleton {
   std::vector<SkeletonData::Properties> _properties;
   std::vector<BonePose> _pose;
   std::vector<Piece> _pieces;
-  void Change();
-
   double _poseHoldsUntil = 0;
   std::function<void()> _onChange;
 };

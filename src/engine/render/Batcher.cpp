@@ -42,8 +42,7 @@ std::array<float, 4> Cuts(float min, float max, float lowBorder, float highBorde
 void Batcher::Begin(Color background) {
   ++_frame;
   _background = background;
-  _vertexCount = _indexCount = 0;
-  _batches.clear();
+  Discard();
   _clips.assign(1, Screen::Bounds());
   SetView({}, 1);
 }

@@ -53,20 +53,21 @@ void RenderQueue::Draw(Batcher& batcher) {
 // Only the changed draw again. A renderer that has left leaves nothing in its place.
 bool RenderQueue::DrawOver(Batcher& batcher) {
   MarkDueChanged();
-  bool fits = true;
   const auto drawOver = [&](int slot) {
     Entry& entry = _entries[slot];
     entry.changed = false;
-    fits = fits && batcher.Overwrite(entry.span, [&] {
+    return batcher.Overwrite(entry.span, [&] {
       if (entry.renderer) Log::Guarded([&] { entry.renderer->Draw(batcher); });
     });
   };
-  // A drawing may mark its renderer changed again, for the next frame.
+  // A drawing may mark its renderer changed again, for the next frame. One that does not fit ends it all: the
+  // world is then drawn anew, which forgets the rest.
   const auto count = static_cast<std::ptrdiff_t>(_changed.size());
-  for (std::ptrdiff_t i = 0; i < count; ++i) drawOver(_changed[i]);
-  std::ranges::for_each(_everyFrame, drawOver);
+  for (std::ptrdiff_t i = 0; i < count; ++i) {
+    if (!drawOver(_changed[i])) return false;
+  }
   _changed.erase(_changed.begin(), _changed.begin() + count);
-  return fits;
+  return std::ranges::all_of(_everyFrame, drawOver);
 }
 
 void RenderQueue::Redraw(Batcher& batcher) {

@@ -13,13 +13,12 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
 
 SDL_Rect ToSdl(Vec2Int position, Vec2Int size) { return {position.x, position.y, size.x, size.y}; }
 
-bool IsOpenGl(SDL_Renderer& renderer) {
+// Whether the renderer is OpenGL drawn by the processor, as Mesa's rasterisers do where there is no graphics
+// card.
+bool DrawsInSoftware(SDL_Renderer& sdlRenderer) {
   SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
-}
-
-// Whether OpenGL is drawn by the processor, as Mesa's rasterisers do where there is no graphics card.
-bool DrawsInSoftware() {
+  if (SDL_GetRendererInfo(&sdlRenderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+    return false;
   constexpr unsigned RENDERER = 0x1F01;
   using GetString = const unsigned char* (*)(unsigned);
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -35,8 +34,7 @@ Painter::Painter(SDL_Window& window)
     : _renderer(Sdl::Own(SDL_CreateRenderer(&window, -1, 0), "start drawing")) {
   // Whatever an earlier painter took from the atlas went with it.
   PerRun<Atlas>().Clear();
-  if (IsOpenGl(*_renderer) && DrawsInSoftware())
-    _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  if (DrawsInSoftware(*_renderer)) _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 Vec2Int Painter::OutputSize() const {

@@ -64,9 +64,12 @@ Slot SlotOf(T& value) {
   return {&value, &OpsOf<T>()};
 }
 
+// An int, or an enumeration by its number.
 template <class T>
 bool TakeWhole(void* target, std::int64_t value) {
-  if (!std::in_range<std::underlying_type_t<T>>(value)) return false;
+  using Whole =
+      typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+  if (!std::in_range<Whole>(value)) return false;
   *static_cast<T*>(target) = static_cast<T>(value);
   return true;
 }
@@ -85,11 +88,7 @@ template <class T>
 constexpr Ops MakeOps() {
   Ops ops;
   if constexpr (std::is_same_v<T, int>) {
-    ops.number = [](void* target, std::int64_t value) {
-      if (!std::in_range<int>(value)) return false;
-      *static_cast<int*>(target) = static_cast<int>(value);
-      return true;
-    };
+    ops.number = TakeWhole<int>;
   } else if constexpr (std::is_enum_v<T>) {
     ops.number = TakeWhole<T>;
     ops.text = [](void* target, const std::string& name) {
