@@ -11,18 +11,18 @@ constexpr int SHELF_STEP = 8;
 }  // namespace
 
 AtlasRegion Atlas::Add(const Bitmap& picture) {
-  // The rim keeps filtering from reaching into the neighbours.
-  Bitmap padded = picture.Extruded();
-  if (std::max(padded.size.x, padded.size.y) > PAGE_SIZE - 2 * SHELF_STEP) {
+  if (std::max(picture.size.x, picture.size.y) > MAX_PICTURE_SIZE) {
     throw std::length_error("A picture is too large for the atlas.");
   }
+  // The rim keeps filtering from reaching into the neighbours.
+  Bitmap padded = picture.Extruded();
   for (int page = 0;; ++page) {
     if (page == PageCount()) OpenPage();
     const std::optional<Vec2Int> position = Place(_pages[page], padded.size);
     if (!position) continue;
     _uploads.push_back({page, *position, std::move(padded)});
     const Vec2 corner = *position + 1;
-    const Vec2 pageSize(PAGE_SIZE);
+    const Vec2 pageSize(PageSize());
     return {_generation, page, picture.size, corner / pageSize, (corner + Vec2(picture.size)) / pageSize};
   }
 }
@@ -34,7 +34,12 @@ void Atlas::EndFrame() {
 }
 
 void Atlas::BeginFrame() {
-  if (_pagesNeeded != 0 && PageCount() > _pagesNeeded) Clear();
+  if (_pagesNeeded > 1 && _pageHeight < PAGE_WIDTH) {
+    _pageHeight = PAGE_WIDTH;
+    Clear();
+  } else if (_pagesNeeded != 0 && PageCount() > _pagesNeeded) {
+    Clear();
+  }
 }
 
 void Atlas::Clear() {
@@ -45,14 +50,14 @@ void Atlas::Clear() {
   OpenPage();
 }
 
-std::optional<Vec2Int> Atlas::Place(Page& page, Vec2Int size) {
+std::optional<Vec2Int> Atlas::Place(Page& page, Vec2Int size) const {
   const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
   auto shelf = std::ranges::find_if(page, [&](const Shelf& open) {
-    return open.height >= height && open.height <= height * 3 / 2 && open.used + size.x <= PAGE_SIZE;
+    return open.height >= height && open.height <= height * 3 / 2 && open.used + size.x <= PAGE_WIDTH;
   });
   if (shelf == page.end()) {
     const int top = page.back().top + page.back().height;
-    if (top + height > PAGE_SIZE) return std::nullopt;
+    if (top + height > _pageHeight) return std::nullopt;
     shelf = page.insert(page.end(), {.top = top, .height = height});
   }
   return Vec2Int(std::exchange(shelf->used, shelf->used + size.x), shelf->top);

@@ -21,12 +21,16 @@ struct AtlasRegion {
 
 // Packs sprites and glyphs of every size into shared texture pages, so that a whole frame is as a rule one
 // draw call. It keeps no pixels: the display takes each picture as an upload.
+//
+// Pages start half as high as they are wide, which holds a frame at a phone's size, and are made square once
+// one frame's pictures no longer fit on one page. A page's texture is the largest memory a frame has.
 class Atlas {
  public:
-  static constexpr int PAGE_SIZE = 2048;
+  static constexpr int PAGE_WIDTH = 2048;
   static constexpr int MAX_PICTURE_SIZE = 1000;
-  // Every page is white here, so that fills and lines join whatever batch is open.
-  static constexpr Vec2 WHITE_TEXEL{2.0f / PAGE_SIZE};
+  // Every page is white here, so that fills and lines join whatever batch is open. The point lies in the
+  // white square whatever the page's height.
+  static constexpr Vec2 WHITE_TEXEL{2.0f / PAGE_WIDTH};
 
   struct Upload {
     int page = 0;
@@ -41,9 +45,11 @@ class Atlas {
   // Changes whenever every region so far is dropped.
   int Generation() const { return _generation; }
   int PageCount() const { return static_cast<int>(_pages.size()); }
+  Vec2Int PageSize() const { return {PAGE_WIDTH, _pageHeight}; }
   std::vector<Upload> TakeUploads();
 
-  // Starts afresh if pictures of earlier frames have made it spill onto another page.
+  // Starts afresh if pictures of earlier frames have made it spill onto another page, and with square pages
+  // if the first frame after the last start needed more than one.
   void BeginFrame();
   void EndFrame();
   void Clear();
@@ -56,12 +62,13 @@ class Atlas {
   };
   using Page = std::vector<Shelf>;
 
-  static std::optional<Vec2Int> Place(Page& page, Vec2Int size);
+  std::optional<Vec2Int> Place(Page& page, Vec2Int size) const;
   void OpenPage();
 
   std::vector<Page> _pages;
   std::vector<Upload> _uploads;
   int _generation = 0;
+  int _pageHeight = PAGE_WIDTH / 2;
   // What the first frame after the last clearing took up; 0 until that frame has ended.
   int _pagesNeeded = 0;
 };

@@ -81,8 +81,9 @@ Sdl::Owned<SDL_Texture> Painter::MakeTexture(Vec2Int size, SDL_TextureAccess acc
 
 void Painter::UploadAtlas() {
   Atlas& atlas = PerRun<Atlas>();
+  if (std::exchange(_pageSize, atlas.PageSize()) != atlas.PageSize()) _pages.clear();
   while (std::ssize(_pages) < atlas.PageCount()) {
-    _pages.push_back(MakeTexture(Vec2Int(Atlas::PAGE_SIZE), SDL_TEXTUREACCESS_STATIC));
+    _pages.push_back(MakeTexture(_pageSize, SDL_TEXTUREACCESS_STATIC));
     SDL_SetTextureBlendMode(_pages.back().get(), SDL_BLENDMODE_BLEND);
   }
   _pages.resize(atlas.PageCount());

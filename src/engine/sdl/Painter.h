@@ -24,6 +24,7 @@ class Painter {
 
   Sdl::Owned<SDL_Renderer> _renderer;
   std::vector<Sdl::Owned<SDL_Texture>> _pages;
+  Vec2Int _pageSize{0};
   Sdl::Owned<SDL_Texture> _canvas;
   Vec2Int _canvasSize{0};
   bool _vsync = false;

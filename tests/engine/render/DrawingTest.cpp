@@ -244,12 +244,16 @@ TEST_F(DrawingTest, TheAtlasDropsOldPicturesButNotWhatEveryFrameNeeds) {
   });
   const auto pagesAfter = [&](std::span<const Sprite> sprites) {
     shown = sprites;
-    for (int frame = 0; frame < 2; ++frame) Drawing::BuildFrame();
+    for (int frame = 0; frame < 3; ++frame) Drawing::BuildFrame();
     return PerRun<Atlas>().PageCount();
   };
+  const Atlas& atlas = PerRun<Atlas>();
 
   for (const Sprite& poster : posters) EXPECT_EQ(pagesAfter({&poster, 1}), 1);
+  // Two posters fill a page as high as half its width; six need square pages.
+  EXPECT_EQ(atlas.PageSize(), Vec2Int(2048, 1024));
   EXPECT_EQ(pagesAfter(posters), 2);
+  EXPECT_EQ(atlas.PageSize(), Vec2Int(2048));
   EXPECT_EQ(NewPictures(), 0);
 }
 

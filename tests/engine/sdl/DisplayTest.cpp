@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/core/PerRun.h"
 #include "engine/input/Input.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/LineRenderer.h"
@@ -44,6 +47,25 @@ TEST_F(DisplayTest, AScreenshotShowsTheWorldTheRightWayUp) {
   EXPECT_EQ(SaveScreenshot(file), 1);
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_THROW(SaveScreenshot(file + "/no/folder.png"), std::runtime_error);
+}
+
+TEST_F(DisplayTest, PicturesStillShowOnceTheAtlasHasMadeItsPagesLarger) {
+  Screen::SetDevice({.size = {300, 100}});
+  Object::Create("Camera").Add<Camera>();
+  const std::vector<Pixel> colours{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+  std::vector<Sprite> posters;
+  for (const Pixel colour : colours)
+    posters.push_back(Sprite::FromBitmap("Poster", Bitmap({1000, 1000}, colour)));
+  Drawing::OnPass(Drawing::Pass::Interface).Subscribe({}, [&](Batcher& batcher) {
+    for (int i = 0; i < 3; ++i) batcher.DrawSprite(posters[i], {{100.0f * i, 0}, {100.0f * (i + 1), 100}});
+  });
+
+  // Three do not fit on the first pages, so the next frame has larger ones.
+  for (int frame = 0; frame < 2; ++frame) {
+    const Bitmap picture = TakeScreenshot();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(picture.At(100 * i + 50, 50), colours[i]) << frame << ", " << i;
+  }
+  EXPECT_EQ(PerRun<Atlas>().PageSize(), Vec2Int(Atlas::PAGE_WIDTH));
 }
 
 // The game takes up the middle 600 pixels of this window, and is rendered at half that size.
