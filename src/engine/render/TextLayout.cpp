@@ -157,12 +157,30 @@ void TextLayout::DrawCoat(Batcher& batcher, const Rect& rect, const Coat& coat) 
   }
 }
 
+void TextLayout::Prepare(std::string_view letters, float rasterScale) {
+  _drawsFromStyleSize = true;
+  for (std::string_view rest = letters; !rest.empty();) {
+    const char32_t letter = Utf8::Take(rest);
+    _style.font.Advance(letter);
+    for (std::string_view others = letters; !others.empty();) _style.font.Kerning(letter, Utf8::Take(others));
+    // The outlines of the face and of the outline and shadow, as Draw takes them.
+    for (const float outline : {_style.weight, _style.weight + _style.outline}) {
+      Rasterised(letter, outline, rasterScale);
+    }
+  }
+}
+
 void TextLayout::DrawLetter(Batcher& batcher, char32_t letter, Vec2 pen, const Coat& coat) const {
   if (coat.color.a <= 0 || !batcher.IsVisible(Rect::Around(pen, Vec2(4 * _fontSize)))) return;
   const float scale = batcher.RasterScale();
-  const auto [region, box] =
-      _style.font.Rasterised(letter, _fontSize * scale, coat.outline * _fontSize * scale);
-  batcher.DrawGlyph(region, pen, {box.min / scale, box.max / scale}, Pixel::Of(coat.color));
+  const auto [region, box] = Rasterised(letter, coat.outline, scale);
+  const float shrink = _drawsFromStyleSize ? _fontSize / _style.size : 1;
+  batcher.DrawGlyph(region, pen, {box.min / scale * shrink, box.max / scale * shrink}, Pixel::Of(coat.color));
+}
+
+Font::Glyph TextLayout::Rasterised(char32_t letter, float outline, float rasterScale) const {
+  const float size = RasterSize();
+  return _style.font.Rasterised(letter, size * rasterScale, outline * size * rasterScale);
 }
 
 void TextLayout::DrawInline(Batcher& batcher, const Item& item, Vec2 pen, float alpha) const {

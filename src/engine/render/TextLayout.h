@@ -50,6 +50,12 @@ class TextLayout {
   // Aligns it in the rectangle. Inline sprites take only the tint's alpha.
   void Draw(Batcher& batcher, const Rect& rect, Color tint = {}) const;
 
+  // For a text that changes while it is shown, such as a counter: measures these letters and every pair of
+  // them, and puts them in the atlas at that raster scale, so that no later text of them needs anything new.
+  // From then on letters are drawn from the style's size, and scaled down when the text shrinks, since the
+  // size that a text shrinks to depends on the text.
+  void Prepare(std::string_view letters, float rasterScale);
+
  private:
   // A letter or an inline sprite. Here and in a line, measures are in ems.
   struct Item {
@@ -85,10 +91,13 @@ class TextLayout {
   Vec2 LineOrigin(int index, const Rect& rect) const;
   void DrawCoat(Batcher& batcher, const Rect& rect, const Coat& coat) const;
   void DrawLetter(Batcher& batcher, char32_t letter, Vec2 pen, const Coat& coat) const;
+  float RasterSize() const { return _drawsFromStyleSize ? _style.size : _fontSize; }
+  Font::Glyph Rasterised(char32_t letter, float outline, float rasterScale) const;
   void DrawInline(Batcher& batcher, const Item& item, Vec2 pen, float alpha) const;
 
   TextStyle _style;
   std::vector<Item> _items;
   std::vector<Line> _lines;
   float _fontSize = 0;
+  bool _drawsFromStyleSize = false;
 };

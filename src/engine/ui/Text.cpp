@@ -1,5 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/PerRun.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Batcher.h"
+
 void Text::SetText(std::string_view text) {
   if (text == _text) return;
   _text = text;
@@ -16,13 +20,22 @@ void Text::SetStyle(const TextStyle& style) {
   _style = style;
   SetColor(style.color);
   _stale = true;
+  _lettersReady.reset();
+}
+
+void Text::SetLetters(std::string_view letters) {
+  if (letters == _letters) return;
+  _letters = letters;
+  _lettersReady.reset();
 }
 
 Vec2 Text::TextSize() { return ArrangedIn(RectOf(*this).Size()).Size(); }
 
 void Text::Draw(Batcher& batcher, const Rect& rect, Color tint) {
   if (_text.empty() || Alpha() <= 0) return;
-  ArrangedIn(rect.Size()).Draw(batcher, rect, tint.WithAlpha(tint.a * Alpha()));
+  ArrangedIn(rect.Size());
+  PrepareLetters(batcher.RasterScale());
+  _layout.Draw(batcher, rect, tint.WithAlpha(tint.a * Alpha()));
 }
 
 void Text::CopyStateFrom(const Component& original) {
@@ -30,6 +43,7 @@ void Text::CopyStateFrom(const Component& original) {
   const auto& other = static_cast<const Text&>(original);
   SetText(other._text);
   SetStyle(other.Style());
+  SetLetters(other._letters);
 }
 
 const TextLayout& Text::ArrangedIn(Vec2 box) {
@@ -41,4 +55,11 @@ const TextLayout& Text::ArrangedIn(Vec2 box) {
     _stale = false;
   }
   return _layout;
+}
+
+void Text::PrepareLetters(float rasterScale) {
+  const std::pair ready(rasterScale, PerRun<Atlas>().Generation());
+  if (_letters.empty() || _lettersReady == ready) return;
+  _layout.Prepare(_letters, rasterScale);
+  _lettersReady = ready;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/TextLayout.h"
@@ -16,6 +17,10 @@ class Text : public Graphic {
   TextStyle Style() const;
   void SetStyle(const TextStyle& style);
 
+  // For a text that changes while it is shown, such as a counter: every letter that it may come to show.
+  // They are made ready when it is first drawn, so that a change later draws no letter anew.
+  void SetLetters(std::string_view letters);
+
   // What the text takes up in its present rectangle.
   Vec2 TextSize();
 
@@ -26,10 +31,14 @@ class Text : public Graphic {
 
  private:
   const TextLayout& ArrangedIn(Vec2 box);
+  void PrepareLetters(float rasterScale);
 
   std::string _text;
   TextStyle _style;
   TextLayout _layout;
   Vec2 _box{0};
   bool _stale = true;
+  std::string _letters;
+  // The raster scale and the atlas generation that the letters are ready for.
+  std::optional<std::pair<float, int>> _lettersReady;
 };

@@ -12,6 +12,8 @@ namespace Game::MainGame {
 namespace {
 
 constexpr int WARNING_SECONDS = 10;
+// All that the label shows.
+constexpr std::string_view LETTERS = "0123456789:";
 constexpr Color FLASH_RED{1, 0, 0, 1};
 
 }  // namespace
@@ -25,6 +27,7 @@ void CountDownTimer::OnEnable() {
 void CountDownTimer::Setup(int duration, std::function<void()> onTimeOut,
                            std::function<void()> onTimeOutAnim) {
   _timerText->SetColor(Color::WHITE);
+  _timerText->SetLetters(LETTERS);
   _timeRemaining = duration;
   _onStartTimeOut = std::move(onTimeOut);
   _onEndTimeOut = std::move(onTimeOutAnim);

@@ -1,3 +1,8 @@
+#include <set>
+
+#include "engine/core/PerRun.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextLayout.h"
 #include "support/EngineTest.h"
 
@@ -46,6 +51,35 @@ TEST_F(TextLayoutTest, ItReadsUtf8SpriteTagsAndKerning) {
   EXPECT_NEAR(Width("<sprite=0>"), 48, 8);
   for (const char* broken : {"<sprite=1>", "<sprite=0", "<sprite=>"}) EXPECT_GT(Width(broken), 150) << broken;
   EXPECT_LT(Width("To"), Width("T") + Width("o") - 1);
+}
+
+// A counter would otherwise rasterise its letters anew whenever a change shrinks it to a size of its own.
+TEST_F(TextLayoutTest, APreparedTextChangesAndShrinksWithNoNewPicture) {
+  Screen::SetDevice({.size = {500, 1000}});
+  const TextStyle style{.size = 48, .minSize = 12, .outline = 0.1f, .shadow = 0.1f};
+  const Rect box{{100, 100}, {100 + Width("0:00"), 200}};
+  const auto verticesOf = [&](TextLayout& layout, std::string_view text) {
+    Batcher batcher;
+    batcher.Begin();
+    layout.Arrange(text, style, box.Size());
+    layout.Draw(batcher, box);
+    return std::vector(batcher.Vertices().begin(), batcher.Vertices().end());
+  };
+  TextLayout prepared;
+  prepared.Arrange("0", style, box.Size());
+  prepared.Prepare("0123456789:", 1);
+  PerRun<Atlas>().TakeUploads();
+
+  std::set<float> sizes;
+  for (const char* text : {"1:00", "10:59", "100:00", "888:88"}) {
+    EXPECT_EQ(verticesOf(prepared, text).size(), 3 * 4 * std::string_view(text).size()) << text;
+    sizes.insert(prepared.FontSize());
+  }
+  EXPECT_EQ(sizes.size(), 4);
+  EXPECT_TRUE(PerRun<Atlas>().TakeUploads().empty());
+  // Where a text fits, it is drawn as it always was.
+  TextLayout plain;
+  EXPECT_EQ(verticesOf(prepared, "0:00"), verticesOf(plain, "0:00"));
 }
 
 TEST_F(TextLayoutTest, AFontThatIsNotInstalledIsNeverSubstituted) {
