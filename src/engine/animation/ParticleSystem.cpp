@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/render/Batcher.h"
 
@@ -41,6 +42,7 @@ void ParticleSystem::Play() {
 
 // The size is all in the transform, so that particles of every size share a few pictures in the atlas.
 void ParticleSystem::Draw(Batcher& batcher, const Affine& transform, Color tint) const {
+  if (!_particles.empty()) PrepareSprites(batcher, transform);
   const float fullWidth = _settings.width.max;
   for (const Particle& particle : _particles) {
     if (!particle.sprite) continue;
@@ -51,6 +53,19 @@ void ParticleSystem::Draw(Batcher& batcher, const Affine& transform, Color tint)
     const Vec2 size = particle.sprite.Size() * (fullWidth / particle.sprite.Size().x);
     const Color fade = Color::WHITE.WithAlpha(_settings.alphaOverLife(life));
     batcher.DrawSprite(particle.sprite, Rect::Around(Vec2(0), size), particle.color * tint * fade);
+  }
+}
+
+// A particle passes through every size up to its largest, and each size apart takes a picture of its own, so
+// they are all put in the atlas with the first drawing of particles rather than in the frames that reach
+// them.
+void ParticleSystem::PrepareSprites(Batcher& batcher, const Affine& transform) const {
+  batcher.SetTransform(transform);
+  const std::pair ready(batcher.RasterScale(), PerRun<Atlas>().Generation());
+  if (std::exchange(_spritesReady, ready) == ready) return;
+  const float largest = _settings.scaleOverLife.LargestKey();
+  for (const Sprite& sprite : _settings.sprites) {
+    if (sprite) batcher.Prepare(sprite, sprite.Size() * (_settings.width.max / sprite.Size().x), 0, largest);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -92,9 +93,12 @@ class ParticleSystem : public Component {
   void Emit(int count);
   void EmitOver(float delta);
   void Move(Particle& particle, float delta) const;
+  void PrepareSprites(Batcher& batcher, const Affine& transform) const;
 
   ParticleSettings _settings;
   std::vector<Particle> _particles;
   bool _isEmitting = false;
   float _elapsed = 0;
+  // The raster scale and the atlas generation that the sprites are ready for.
+  mutable std::optional<std::pair<float, int>> _spritesReady;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/PerRun.h"
 #include "engine/render/Batcher.h"
 
 namespace {
@@ -53,6 +54,7 @@ std::string_view Skeleton::CurrentClip() const {
 
 void Skeleton::SetSkin(std::string_view bone, Sprite sprite) {
   _skin[_data->BoneIndex(bone)] = sprite;
+  _hiddenReady.reset();
   Change();
 }
 
@@ -72,6 +74,21 @@ void Skeleton::Draw(Batcher& batcher, const Affine& transform, float unit, Color
     hasBaseTransform = isShifted;
     const Rect rect = Rect::Around(isShifted ? origin : Vec2(0), size * unit);
     batcher.DrawSprite(sprite, rect, tint.WithAlpha(tint.a * pose.alpha));
+  }
+  PrepareHidden(batcher, transform, unit);
+}
+
+// A clip may show a bone that the pose hides now, such as closed eyes, so its sprite is put in the atlas with
+// the first drawing, where the pose places it, rather than in the frame that shows it.
+void Skeleton::PrepareHidden(Batcher& batcher, const Affine& transform, float unit) {
+  batcher.SetTransform(transform);
+  const std::pair ready(batcher.RasterScale(), PerRun<Atlas>().Generation());
+  if (std::exchange(_hiddenReady, ready) == ready) return;
+  for (std::size_t i = 0; i < _pose.size(); ++i) {
+    if (!_skin[i] || _pose[i].alpha > 0) continue;
+    const Affine& placement = _pose[i].placement;
+    batcher.SetTransform(transform * Affine{placement.x, placement.y, placement.origin * unit});
+    batcher.Prepare(_skin[i], _skin[i].Size() * unit);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,7 @@ class Skeleton {
   double ApplyClip(const Entry& entry);
   void PlaceBones();
   void Change();
+  void PrepareHidden(Batcher& batcher, const Affine& transform, float unit);
 
   const SkeletonData* _data;
   std::vector<Sprite> _skin;
@@ -80,4 +82,6 @@ class Skeleton {
   std::vector<Piece> _pieces;
   double _poseHoldsUntil = 0;
   std::function<void()> _onChange;
+  // The raster scale and the atlas generation that the hidden bones' sprites are ready for.
+  std::optional<std::pair<float, int>> _hiddenReady;
 };

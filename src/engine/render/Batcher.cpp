@@ -56,8 +56,7 @@ void Batcher::SetView(const Affine& toScreen, float restScale) {
 void Batcher::SetTransform(const Affine& toView) {
   _toOutput = _view * toView;
   _pixelScale = std::sqrt(std::max(glm::dot(_toOutput.x, _toOutput.x), glm::dot(_toOutput.y, _toOutput.y)));
-  const float factor = NextPowerOfTwo(_pixelScale / (_restScale * MAX_STRETCH));
-  _rasterScale = _restScale * std::clamp(factor, MIN_RASTER_FACTOR, MAX_RASTER_FACTOR);
+  _rasterScale = RasterScaleFor(_pixelScale);
   _snaps = IsNear(_toOutput.x.x, _rasterScale) && IsNear(-_toOutput.y.y, _rasterScale) && _toOutput.x.y == 0;
 }
 
@@ -110,6 +109,15 @@ void Batcher::DrawMesh(Sprite sprite, Vec2 size, std::span<const Vertex> vertice
   if (sprite) AddMesh(RegionFor(sprite, size), vertices, indices);
 }
 
+// Raster scales are powers of two apart.
+void Batcher::Prepare(Sprite sprite, Vec2 size, float smallest, float largest) const {
+  if (!sprite || _restScale <= 0) return;
+  const float least = RasterScaleFor(_pixelScale * smallest);
+  for (float scale = RasterScaleFor(_pixelScale * largest); scale >= least; scale /= 2) {
+    RegionFor(sprite, size, scale);
+  }
+}
+
 void Batcher::DrawGlyph(const AtlasRegion& region, Vec2 pen, const Rect& box, Pixel tint) {
   if (_snaps) pen = Snapped({pen, pen}).min;
   const Quad quad = Project({pen + box.min, pen + box.max});
@@ -142,11 +150,16 @@ Rect Batcher::Snapped(const Rect& rect) const {
   return {corner, corner + glm::round(rect.Size() * _pixelScale) / _pixelScale};
 }
 
-const AtlasRegion& Batcher::RegionFor(Sprite sprite, Vec2 size) const {
+const AtlasRegion& Batcher::RegionFor(Sprite sprite, Vec2 size, float rasterScale) const {
   const Vec2 art = sprite.Size();
   const float largest = Atlas::MAX_PICTURE_SIZE / std::max(art.x, art.y);
-  const float scale = std::min(LargerRatio(size, art) * _rasterScale, largest);
+  const float scale = std::min(LargerRatio(size, art) * rasterScale, largest);
   return sprite.Region(glm::max(Vec2Int(art * scale + 0.5f), 1));
+}
+
+float Batcher::RasterScaleFor(float pixelScale) const {
+  const float factor = NextPowerOfTwo(pixelScale / (_restScale * MAX_STRETCH));
+  return _restScale * std::clamp(factor, MIN_RASTER_FACTOR, MAX_RASTER_FACTOR);
 }
 
 void Batcher::AddQuad(int page, const Quad& quad, Vec2 uvMin, Vec2 uvMax, Pixel top, Pixel bottom) {

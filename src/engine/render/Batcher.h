@@ -95,6 +95,10 @@ class Batcher {
   void DrawSliced(Sprite sprite, const Rect& rect, Color tint = {}, float borderScale = 1);
   // `size` is the local size of the whole sprite, which decides how finely it is rasterised.
   void DrawMesh(Sprite sprite, Vec2 size, std::span<const Vertex> vertices, std::span<const int> indices);
+  // Puts the sprite in the atlas at each size that drawing it in a rectangle of that size takes under the
+  // present transform, scaled by anything from `smallest` to `largest`, and draws nothing. Art that a later
+  // frame shows, or that shrinks as it goes, is then ready before that frame.
+  void Prepare(Sprite sprite, Vec2 size, float smallest = 1, float largest = 1) const;
   // The box counts from the pen, and only the pen is snapped, so that a letter and its outline stay together.
   void DrawGlyph(const AtlasRegion& region, Vec2 pen, const Rect& box, Pixel tint);
 
@@ -116,7 +120,11 @@ class Batcher {
   bool IsVisible(const Quad& quad) const;
   // Moves the edges onto whole pixels while art is shown at the very size it was rasterised for.
   Rect Snapped(const Rect& rect) const;
-  const AtlasRegion& RegionFor(Sprite sprite, Vec2 size) const;
+  const AtlasRegion& RegionFor(Sprite sprite, Vec2 size) const {
+    return RegionFor(sprite, size, _rasterScale);
+  }
+  const AtlasRegion& RegionFor(Sprite sprite, Vec2 size, float rasterScale) const;
+  float RasterScaleFor(float pixelScale) const;
   // The page that fills take, so that they join the batch that is open, or the span's batch while one is
   // drawn over.
   int CurrentPage() const;

@@ -7,6 +7,8 @@ Curve Curve::Linear(float from, float to, float duration) {
   return {{0, from, slope}, {duration, to, slope}};
 }
 
+float Curve::LargestKey() const { return _keys.empty() ? 0 : std::ranges::max(_keys, {}, &Key::value).value; }
+
 float Curve::operator()(float time) const {
   if (_keys.empty()) return 0;
   const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);

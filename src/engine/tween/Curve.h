@@ -21,6 +21,9 @@ class Curve {
   // A curve without keys is 0 everywhere.
   float operator()(float time) const;
   float EndTime() const { return _keys.empty() ? 0 : _keys.back().time; }
+  // The largest value of a key. Between keys with no slope, which is how most curves come, the curve keeps
+  // within their values.
+  float LargestKey() const;
 
  private:
   std::vector<Key> _keys;

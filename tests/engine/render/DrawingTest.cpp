@@ -3,6 +3,8 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/animation/ParticleRenderer.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
@@ -215,6 +217,29 @@ TEST_F(DrawingTest, ArtIsRasterisedOnlyWhenSeenAndAZoomNeedsFewSizes) {
     sizes += NewPictures();
   }
   EXPECT_EQ(sizes, 3);
+}
+
+// Else closed eyes, a daze and each size of a shrinking sparkle would be rasterised by the frame that shows
+// it.
+TEST_F(DrawingTest, WhatAFigureOrAnEffectShowsLaterIsRasterisedWithItsFirstDrawing) {
+  Skeleton& head = Object::Create("Head").Add<SkeletonRenderer>("snake_head").skeleton;
+  Object& effect = Object::Create("Effect");
+  effect.SetPosition({2, 0});
+  effect.Add<ParticleRenderer>();
+  auto& sparkles = effect.Add<ParticleSystem>(ParticleSettings{
+      .burst = 3, .sprites = {Sprite("ui/sparkle")}, .lifetime = {3, 3}, .scaleOverLife = {{0, 1}, {1, 0}}});
+  sparkles.Play();
+  head.Play("idle", true);
+  EXPECT_GT(NewPictures(), 0);
+
+  int later = 0;
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    if (frame == 7 * 60) head.Play("dizzy", true);
+    RunFrames();
+    later += NewPictures();
+  }
+  EXPECT_FALSE(sparkles.IsPlaying());
+  EXPECT_EQ(later, 0);
 }
 
 TEST_F(DrawingTest, SpritesLinesTextAndFillsShareOneDrawCallUntilAClip) {
