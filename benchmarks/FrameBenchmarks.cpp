@@ -54,14 +54,19 @@ void OwnWorkAtRest(benchmark::State& state) {
   stage.PlayFull(side);
   while (stage.Moving() > 0) stage.Frame();
   std::int64_t allocations = 0;
+  std::int64_t worstAllocations = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     Allocations::Start();
     stage.Frame();
-    allocations += Allocations::Stop();
+    const std::int64_t allocated = Allocations::Stop();
     state.SetIterationTime(Since(start));
+    allocations += allocated;
+    worstAllocations = std::max(worstAllocations, allocated);
   }
   state.counters["allocations"] = Counter(static_cast<double>(allocations), Counter::kAvgIterations);
+  // The average hides a frame that allocates much once a minute.
+  state.counters["worst_allocations"] = static_cast<double>(worstAllocations);
 }
 BENCHMARK(OwnWorkAtRest)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 

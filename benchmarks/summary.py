@@ -72,7 +72,7 @@ def row(what, target, measured, met):
 def table(frames, levels, windows):
     own, whole = frames["OwnWork/40"], frames["WholeFrame/40"]
     draw_calls = max(frames[f"OwnWork/{side}"]["draw_calls"] for side in (20, 40, 80))
-    at_rest = frames["OwnWorkAtRest/40"]["allocations"]
+    at_rest = frames["OwnWorkAtRest/40"]
     build = frames["BuildBoard/40"]["seconds"]
     taps = [frames[f"Tap{kind}/40/iterations:{count}"]["seconds"] for kind, count in (("Free", 200), ("Blocked", 100))]
     hint = frames["FindHint/40"]["seconds"]
@@ -90,7 +90,9 @@ def table(frames, levels, windows):
             f"{whole['ratio']:.2f} x ({whole['seconds'] * 1e3:.2f} ms against {whole['direct_ms']:.2f} ms; "
             f"our work in it {whole['own_ms']:.2f} ms)", whole["ratio"] <= 1.1),
         row("draw calls on the game screen, 20, 40 and 80 wide", "at most 8", f"{draw_calls:.0f}", draw_calls <= 8),
-        row("allocations in a frame with no input, board at rest", "none", f"{at_rest:.3g} a frame", at_rest == 0),
+        row("allocations in a frame with no input, board at rest", "none",
+            f"{at_rest['allocations']:.3g} a frame, {at_rest['worst_allocations']:.0f} in the worst",
+            at_rest["allocations"] == 0),
         row("allocations in a frame with no input, ten snakes moving", "none",
             f"{own['allocations']:.3g} a frame, {own['worst_allocations']:.0f} in the worst",
             own["allocations"] == 0),
