@@ -194,10 +194,11 @@ class Object : public std::enable_shared_from_this<Object> {
   Vec2 _scale{1};
   float _rotation = 0;
   mutable Affine _toWorld;
-  mutable bool _moved = true;
 
-  bool _activeSelf = true;
-  bool _activeInScene = false;
-  bool _dormant = false;
-  bool _doomed = false;
+  // Bits, since a byte more would take a board's thousands of objects to the allocator's next size.
+  mutable bool _moved : 1 = true;
+  bool _activeSelf : 1 = true;
+  bool _activeInScene : 1 = false;
+  bool _dormant : 1 = false;
+  bool _doomed : 1 = false;
 };
