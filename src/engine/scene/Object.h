@@ -61,6 +61,9 @@ class Object : public std::enable_shared_from_this<Object> {
     // One with no Update of its own would join the frame loop only to leave it at its first frame, and a
     // board starts thousands.
     if constexpr (!HasOwnUpdate<T>()) component->_updating = false;
+    // Nor has one with neither an Update nor a Start of its own anything to wait for in the frame's starts,
+    // and most of a board's pieces are such: the first frame need not touch them.
+    if constexpr (!HasOwnUpdate<T>() && !HasOwnStart<T>()) component->_started = true;
     return static_cast<T&>(Attach(std::move(component)));
   }
 
@@ -161,6 +164,16 @@ class Object : public std::enable_shared_from_this<Object> {
   static constexpr bool HasOwnUpdate() {
     if constexpr (requires { &T::Update; }) {
       return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    } else {
+      return true;
+    }
+  }
+
+  // The same for Start.
+  template <class T>
+  static constexpr bool HasOwnStart() {
+    if constexpr (requires { &T::Start; }) {
+      return !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
     } else {
       return true;
     }
