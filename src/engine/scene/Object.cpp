@@ -198,7 +198,11 @@ void Object::RefreshActive() {
   const std::size_t begin = affected.size();
   SpreadActive(affected);
   const std::size_t end = affected.size();
-  for (std::size_t i = begin; i < end; ++i) affected[i]->Create();
+  // Only a tree that has come into the scene can have components to create. One that leaves it may be a whole
+  // board that a frame takes away, and a walk over it fewer counts.
+  if (_activeInScene) {
+    for (std::size_t i = begin; i < end; ++i) affected[i]->Create();
+  }
   for (std::size_t i = begin; i < end; ++i) affected[i]->RefreshRunning();
   affected.resize(begin);
 }
