@@ -1,6 +1,7 @@
 // What a new board, a tap and a hint cost on a full board.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "Allocations.h"
 #include "Stage.h"
@@ -24,15 +25,24 @@ void BuildBoard(benchmark::State& state) {
   Stage& stage = Stage::Get();
   stage.Play(LEVEL, json);
   double seconds = 0;
+  double bytes = 0;
+  double loadSeconds = 0;
   std::int64_t allocations = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
+    // The heap is read outside the timing, since that walks the allocator's lists of free blocks.
+    const std::size_t heapBefore = mallinfo2().uordblks;
     Allocations::Start();
+    auto start = Clock::now();
     const auto loading = GameController::Instance().LoadLevelJson(json, LEVEL);
+    double took = Since(start);
+    loadSeconds += took;
+    // The old board is still there, so the heap's growth is what the new one holds.
+    bytes += static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heapBefore);
     if (!loading.IsDone()) throw std::runtime_error("The board waited for a frame.");
+    start = Clock::now();
     stage.Frame();
+    took += Since(start);
     allocations += Allocations::Stop();
-    const double took = Since(start);
     state.SetIterationTime(took);
     seconds += took;
   }
@@ -41,6 +51,8 @@ void BuildBoard(benchmark::State& state) {
   state.counters["snakes"] = SnakesOn(side);
   state.counters["us_per_cell"] = Counter(seconds * 1e6 / cells, Counter::kAvgIterations);
   state.counters["allocations"] = Counter(static_cast<double>(allocations), Counter::kAvgIterations);
+  state.counters["load_ms"] = Counter(loadSeconds * 1e3, Counter::kAvgIterations);
+  state.counters["bytes_per_cell"] = Counter(bytes / cells, Counter::kAvgIterations);
 }
 BENCHMARK(BuildBoard)->Arg(20)->Arg(40)->Arg(80)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,12 @@ namespace {
 
 using Data = SkeletonData;
 
+// The bones' properties while a pose is worked out. One list serves every skeleton, since a board has
+// hundreds and only the pose that comes of them is kept.
+struct PoseProperties {
+  std::vector<Data::Properties> bones;
+};
+
 Skeleton::BonePose PoseWithin(const Skeleton::BonePose& parent, const Data::Properties& own) {
   const Vec2 scale = Vec2(own[Data::ScaleX], own[Data::ScaleY]) * own[Data::Scale];
   const Affine local = Affine::Of({own[Data::X], own[Data::Y]}, own[Data::Rotation], scale);
@@ -19,8 +25,7 @@ bool IsShifted(const Affine& placement) { return placement.x == Vec2(1, 0) && pl
 
 }  // namespace
 
-Skeleton::Skeleton(const SkeletonData& data)
-    : _data(&data), _properties(data.bones.size()), _pose(data.bones.size()) {
+Skeleton::Skeleton(const SkeletonData& data) : _data(&data), _pose(data.bones.size()) {
   _skin.reserve(data.bones.size());
   for (const Data::Bone& bone : data.bones) _skin.push_back(bone.sprite);
   _pieces.reserve(data.bones.size());
@@ -67,13 +72,14 @@ void Skeleton::Draw(Batcher& batcher, const Affine& transform, float unit, Color
   RefreshPose();
   _data->mostPieces = std::max(_data->mostPieces, static_cast<int>(_pieces.size()));
   bool hasBaseTransform = false;
-  for (const auto& [sprite, size, pose, isShifted] : _pieces) {
+  for (const auto& [size, bone, isShifted] : _pieces) {
+    const BonePose& pose = _pose[bone];
     const Vec2 origin = pose.placement.origin * unit;
     if (!isShifted) batcher.SetTransform(transform * Affine{pose.placement.x, pose.placement.y, origin});
     if (isShifted && !hasBaseTransform) batcher.SetTransform(transform);
     hasBaseTransform = isShifted;
     const Rect rect = Rect::Around(isShifted ? origin : Vec2(0), size * unit);
-    batcher.DrawSprite(sprite, rect, tint.WithAlpha(tint.a * pose.alpha));
+    batcher.DrawSprite(_skin[bone], rect, tint.WithAlpha(tint.a * pose.alpha));
   }
   PrepareHidden(batcher, transform, unit);
 }
@@ -99,16 +105,18 @@ const Skeleton::Entry* Skeleton::CurrentEntry() const {
 
 void Skeleton::RefreshPose() {
   if (Time::Now() < _poseHoldsUntil) return;
-  std::ranges::transform(_data->bones, _properties.begin(), &Data::Bone::setup);
+  auto& properties = PerRun<PoseProperties>().bones;
+  properties.resize(_data->bones.size());
+  std::ranges::transform(_data->bones, properties.begin(), &Data::Bone::setup);
   const Entry* entry = CurrentEntry();
-  _poseHoldsUntil = entry ? ApplyClip(*entry) : Time::NEVER;
+  _poseHoldsUntil = entry ? ApplyClip(*entry, properties) : Time::NEVER;
   const auto next = std::ranges::upper_bound(_track, Time::Now(), {}, &Entry::start);
   if (next != _track.end()) _poseHoldsUntil = std::min(_poseHoldsUntil, next->start);
-  PlaceBones();
+  PlaceBones(properties);
 }
 
 // Gives the time at which the clip next changes anything.
-double Skeleton::ApplyClip(const Entry& entry) {
+double Skeleton::ApplyClip(const Entry& entry, std::vector<Data::Properties>& properties) const {
   const double duration = entry.clip->duration;
   const double elapsed = Time::Now() - entry.start;
   const float time =
@@ -116,19 +124,19 @@ double Skeleton::ApplyClip(const Entry& entry) {
   float holdsUntil = entry.clip->duration;
   for (const Data::Channel& channel : entry.clip->channels) {
     const Data::Channel::Sample sample = channel.At(time);
-    _properties[channel.bone][channel.property] = sample.value;
+    properties[channel.bone][channel.property] = sample.value;
     holdsUntil = std::min(holdsUntil, sample.holdsUntil);
   }
   return !entry.loop && elapsed >= duration ? Time::NEVER : Time::Now() + (holdsUntil - time);
 }
 
-void Skeleton::PlaceBones() {
+void Skeleton::PlaceBones(const std::vector<Data::Properties>& properties) {
   _pieces.clear();
   for (std::size_t i = 0; i < _pose.size(); ++i) {
     const int parent = _data->bones[i].parent;
     const BonePose& pose = _pose[i] =
-        PoseWithin(parent == Data::NO_PARENT ? BonePose() : _pose[parent], _properties[i]);
+        PoseWithin(parent == Data::NO_PARENT ? BonePose() : _pose[parent], properties[i]);
     if (_skin[i] && pose.alpha > 0)
-      _pieces.push_back({_skin[i], _skin[i].Size(), pose, IsShifted(pose.placement)});
+      _pieces.push_back({_skin[i].Size(), static_cast<int>(i), IsShifted(pose.placement)});
   }
 }

@@ -58,18 +58,18 @@ class Skeleton {
     double start;
   };
 
-  // A sprite that can be seen in the pose. One that is only shifted needs no transform of its own.
+  // A bone whose sprite can be seen in the pose; its sprite and pose are the skeleton's own. One that is only
+  // shifted needs no transform of its own.
   struct Piece {
-    Sprite sprite;
     Vec2 size;
-    BonePose pose;
+    int bone;
     bool isShifted;
   };
 
   const Entry* CurrentEntry() const;
   void RefreshPose();
-  double ApplyClip(const Entry& entry);
-  void PlaceBones();
+  double ApplyClip(const Entry& entry, std::vector<SkeletonData::Properties>& properties) const;
+  void PlaceBones(const std::vector<SkeletonData::Properties>& properties);
   void Change();
   void PrepareHidden(Batcher& batcher, const Affine& transform, float unit);
 
@@ -77,7 +77,6 @@ class Skeleton {
   std::vector<Sprite> _skin;
   std::vector<Entry> _track;
 
-  std::vector<SkeletonData::Properties> _properties;
   std::vector<BonePose> _pose;
   std::vector<Piece> _pieces;
   double _poseHoldsUntil = 0;

@@ -181,7 +181,8 @@ const Affine& Object::ToWorld() const {
 
 // Whatever lies below a marked object is marked too, so a second move costs nothing.
 void Object::MarkMoved() {
-  if (std::exchange(_moved, true)) return;
+  if (_moved) return;
+  _moved = true;
   for (const auto& component : _components) component->OnMoved();
   for (const auto& child : _children) child->MarkMoved();
 }
@@ -197,20 +198,27 @@ void Object::RefreshActive() {
   const std::size_t begin = affected.size();
   SpreadActive(affected);
   const std::size_t end = affected.size();
-  for (std::size_t i = begin; i < end; ++i) affected[i]->Create();
+  // Only a tree that has come into the scene can have components to create. One that leaves it may be a whole
+  // board that a frame takes away, and a walk over it fewer counts.
+  if (_activeInScene) {
+    for (std::size_t i = begin; i < end; ++i) affected[i]->Create();
+  }
   for (std::size_t i = begin; i < end; ++i) affected[i]->RefreshRunning();
   affected.resize(begin);
 }
 
 void Object::SpreadActive(std::vector<Component*>& affected) {
   const bool active = _activeSelf && !_dormant && _parent && _parent->_activeInScene;
-  if (std::exchange(_activeInScene, active) == active) return;
+  if (_activeInScene == active) return;
+  _activeInScene = active;
   for (const auto& component : _components) affected.push_back(component.get());
   for (const auto& child : _children) child->SpreadActive(affected);
 }
 
 void Object::Destroy() {
-  if (!std::exchange(_doomed, true)) PerRun<World>()._doomed.emplace_back(this);
+  if (_doomed) return;
+  _doomed = true;
+  PerRun<World>()._doomed.emplace_back(this);
 }
 
 void Object::KeepAcrossScenes() { SetParent(PerRun<World>().Kept()); }

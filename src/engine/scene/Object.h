@@ -61,6 +61,9 @@ class Object : public std::enable_shared_from_this<Object> {
     // One with no Update of its own would join the frame loop only to leave it at its first frame, and a
     // board starts thousands.
     if constexpr (!HasOwnUpdate<T>()) component->_updating = false;
+    // Nor has one with neither an Update nor a Start of its own anything to wait for in the frame's starts,
+    // and most of a board's pieces are such: the first frame need not touch them.
+    if constexpr (!HasOwnUpdate<T>() && !HasOwnStart<T>()) component->_started = true;
     return static_cast<T&>(Attach(std::move(component)));
   }
 
@@ -166,6 +169,16 @@ class Object : public std::enable_shared_from_this<Object> {
     }
   }
 
+  // The same for Start.
+  template <class T>
+  static constexpr bool HasOwnStart() {
+    if constexpr (requires { &T::Start; }) {
+      return !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+    } else {
+      return true;
+    }
+  }
+
   template <class T>
   static T* As(Component& component) {
     return component._life.IsCancelled() ? nullptr : dynamic_cast<T*>(&component);
@@ -194,10 +207,11 @@ class Object : public std::enable_shared_from_this<Object> {
   Vec2 _scale{1};
   float _rotation = 0;
   mutable Affine _toWorld;
-  mutable bool _moved = true;
 
-  bool _activeSelf = true;
-  bool _activeInScene = false;
-  bool _dormant = false;
-  bool _doomed = false;
+  // Bits, since a byte more would take a board's thousands of objects to the allocator's next size.
+  mutable bool _moved : 1 = true;
+  bool _activeSelf : 1 = true;
+  bool _activeInScene : 1 = false;
+  bool _dormant : 1 = false;
+  bool _doomed : 1 = false;
 };
