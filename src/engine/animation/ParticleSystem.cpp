@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/render/Batcher.h"
 
@@ -61,12 +60,15 @@ void ParticleSystem::Draw(Batcher& batcher, const Affine& transform, Color tint)
 // them.
 void ParticleSystem::PrepareSprites(Batcher& batcher, const Affine& transform) const {
   batcher.SetTransform(transform);
-  const std::pair ready(batcher.RasterScale(), PerRun<Atlas>().Generation());
-  if (std::exchange(_spritesReady, ready) == ready) return;
+  if (batcher.StaysReady(_spritesReady)) return;
   const float largest = _settings.scaleOverLife.LargestKey();
+  bool allInSight = true;
   for (const Sprite& sprite : _settings.sprites) {
-    if (sprite) batcher.Prepare(sprite, sprite.Size() * (_settings.width.max / sprite.Size().x), 0, largest);
+    if (!sprite) continue;
+    const Vec2 size = sprite.Size() * (_settings.width.max / sprite.Size().x);
+    allInSight &= batcher.Prepare(sprite, Rect::Around(Vec2(0), size), 0, largest);
   }
+  if (!allInSight) _spritesReady.reset();
 }
 
 void ParticleSystem::OnEnable() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
 #include "engine/core/Time.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Curve.h"
@@ -99,6 +99,6 @@ class ParticleSystem : public Component {
   std::vector<Particle> _particles;
   bool _isEmitting = false;
   float _elapsed = 0;
-  // The raster scale and the atlas generation that the sprites are ready for.
-  mutable std::optional<std::pair<float, int>> _spritesReady;
+  // What the sprites are ready for; drawing makes them ready.
+  mutable ArtReadiness _spritesReady;
 };

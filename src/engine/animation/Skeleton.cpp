@@ -88,14 +88,16 @@ void Skeleton::Draw(Batcher& batcher, const Affine& transform, float unit, Color
 // the first drawing, where the pose places it, rather than in the frame that shows it.
 void Skeleton::PrepareHidden(Batcher& batcher, const Affine& transform, float unit) {
   batcher.SetTransform(transform);
-  const std::pair ready(batcher.RasterScale(), PerRun<Atlas>().Generation());
-  if (std::exchange(_hiddenReady, ready) == ready) return;
+  if (batcher.StaysReady(_hiddenReady)) return;
+  bool allInSight = true;
   for (std::size_t i = 0; i < _pose.size(); ++i) {
     if (!_skin[i] || _pose[i].alpha > 0) continue;
     const Affine& placement = _pose[i].placement;
     batcher.SetTransform(transform * Affine{placement.x, placement.y, placement.origin * unit});
-    batcher.Prepare(_skin[i], _skin[i].Size() * unit);
+    allInSight &= batcher.Prepare(_skin[i], Rect::Around(Vec2(0), _skin[i].Size() * unit));
   }
+  // What was out of sight is made ready once it comes into sight.
+  if (!allInSight) _hiddenReady.reset();
 }
 
 const Skeleton::Entry* Skeleton::CurrentEntry() const {

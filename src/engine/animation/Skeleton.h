@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
 #include "engine/core/Time.h"
+#include "engine/render/Atlas.h"
 
 class Batcher;
 
@@ -81,6 +81,6 @@ class Skeleton {
   std::vector<Piece> _pieces;
   double _poseHoldsUntil = 0;
   std::function<void()> _onChange;
-  // The raster scale and the atlas generation that the hidden bones' sprites are ready for.
-  std::optional<std::pair<float, int>> _hiddenReady;
+  // What the hidden bones' sprites are ready for.
+  ArtReadiness _hiddenReady;
 };

@@ -7,6 +7,9 @@ namespace {
 
 constexpr int WHITE_SIZE = 4;
 constexpr int SHELF_STEP = 8;
+// A fresh page holds the white square's shelf and then any picture, with its rim, on a shelf of its own.
+static_assert(SHELF_STEP + (Atlas::MAX_PICTURE_SIZE + 2 + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP <=
+              Atlas::PAGE_WIDTH / 2);
 
 }  // namespace
 

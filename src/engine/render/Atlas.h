@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -18,6 +19,9 @@ struct AtlasRegion {
     return {Lerp(topLeft.x, bottomRight.x, point.x), Lerp(bottomRight.y, topLeft.y, point.y)};
   }
 };
+
+// What art was last made ready for ahead of its drawing: a raster scale and the atlas's generation.
+using ArtReadiness = std::optional<std::pair<float, int>>;
 
 // Packs sprites and glyphs of every size into shared texture pages, so that a whole frame is as a rule one
 // draw call. It keeps no pixels: the display takes each picture as an upload.

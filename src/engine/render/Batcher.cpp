@@ -6,6 +6,7 @@
 #include <bit>
 #include <utility>
 
+#include "engine/core/PerRun.h"
 #include "engine/render/Screen.h"
 
 namespace {
@@ -109,13 +110,20 @@ void Batcher::DrawMesh(Sprite sprite, Vec2 size, std::span<const Vertex> vertice
   if (sprite) AddMesh(RegionFor(sprite, size), vertices, indices);
 }
 
+bool Batcher::StaysReady(ArtReadiness& readiness) const {
+  const std::pair now(_rasterScale, PerRun<Atlas>().Generation());
+  return std::exchange(readiness, now) == now;
+}
+
 // Raster scales are powers of two apart.
-void Batcher::Prepare(Sprite sprite, Vec2 size, float smallest, float largest) const {
-  if (!sprite || _restScale <= 0) return;
+bool Batcher::Prepare(Sprite sprite, const Rect& rect, float smallest, float largest) const {
+  if (!sprite || _restScale <= 0 || !IsVisible(Project({rect.min * largest, rect.max * largest})))
+    return false;
   const float least = RasterScaleFor(_pixelScale * smallest);
   for (float scale = RasterScaleFor(_pixelScale * largest); scale >= least; scale /= 2) {
-    RegionFor(sprite, size, scale);
+    RegionFor(sprite, rect.Size(), scale);
   }
+  return true;
 }
 
 void Batcher::DrawGlyph(const AtlasRegion& region, Vec2 pen, const Rect& box, Pixel tint) {

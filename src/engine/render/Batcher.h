@@ -95,10 +95,14 @@ class Batcher {
   void DrawSliced(Sprite sprite, const Rect& rect, Color tint = {}, float borderScale = 1);
   // `size` is the local size of the whole sprite, which decides how finely it is rasterised.
   void DrawMesh(Sprite sprite, Vec2 size, std::span<const Vertex> vertices, std::span<const int> indices);
-  // Puts the sprite in the atlas at each size that drawing it in a rectangle of that size takes under the
-  // present transform, scaled by anything from `smallest` to `largest`, and draws nothing. Art that a later
-  // frame shows, or that shrinks as it goes, is then ready before that frame.
-  void Prepare(Sprite sprite, Vec2 size, float smallest = 1, float largest = 1) const;
+  // Whether art made ready for `readiness` is still ready under the present transform. If not, it is taken to
+  // be made ready now, and `readiness` says so.
+  bool StaysReady(ArtReadiness& readiness) const;
+  // Puts the sprite in the atlas at each size that drawing it in the rectangle takes under the present
+  // transform, scaled by anything from `smallest` to `largest`, and draws nothing. Art that a later frame
+  // shows, or that shrinks as it goes, is then ready before that frame. False, and nothing done, where the
+  // rectangle is out of sight, so that art nobody sees takes no room.
+  bool Prepare(Sprite sprite, const Rect& rect, float smallest = 1, float largest = 1) const;
   // The box counts from the pen, and only the pen is snapped, so that a letter and its outline stay together.
   void DrawGlyph(const AtlasRegion& region, Vec2 pen, const Rect& box, Pixel tint);
 

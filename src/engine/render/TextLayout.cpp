@@ -158,23 +158,33 @@ void TextLayout::DrawCoat(Batcher& batcher, const Rect& rect, const Coat& coat) 
 }
 
 void TextLayout::Prepare(std::string_view letters, float rasterScale) {
-  _drawsFromStyleSize = true;
+  _hasSteadySizes = !letters.empty();
   for (std::string_view rest = letters; !rest.empty();) {
     const char32_t letter = Utf8::Take(rest);
     _style.font.Advance(letter);
     for (std::string_view others = letters; !others.empty();) _style.font.Kerning(letter, Utf8::Take(others));
-    // The outlines of the face and of the outline and shadow, as Draw takes them.
-    for (const float outline : {_style.weight, _style.weight + _style.outline}) {
-      Rasterised(letter, outline, rasterScale);
+    // At every size it may be drawn from, with the outlines of the face and of the outline and shadow.
+    for (float size = _style.size; size == _style.size || (_style.minSize > 0 && size >= _style.minSize);
+         size /= 2) {
+      for (const float outline : {_style.weight, _style.weight + _style.outline}) {
+        _style.font.Rasterised(letter, size * rasterScale, outline * size * rasterScale);
+      }
     }
   }
+}
+
+float TextLayout::RasterSize() const {
+  if (!_hasSteadySizes) return _fontSize;
+  float size = _style.size;
+  while (size / 2 >= _fontSize) size /= 2;
+  return size;
 }
 
 void TextLayout::DrawLetter(Batcher& batcher, char32_t letter, Vec2 pen, const Coat& coat) const {
   if (coat.color.a <= 0 || !batcher.IsVisible(Rect::Around(pen, Vec2(4 * _fontSize)))) return;
   const float scale = batcher.RasterScale();
   const auto [region, box] = Rasterised(letter, coat.outline, scale);
-  const float shrink = _drawsFromStyleSize ? _fontSize / _style.size : 1;
+  const float shrink = _fontSize / RasterSize();
   batcher.DrawGlyph(region, pen, {box.min / scale * shrink, box.max / scale * shrink}, Pixel::Of(coat.color));
 }
 

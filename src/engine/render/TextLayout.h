@@ -52,8 +52,9 @@ class TextLayout {
 
   // For a text that changes while it is shown, such as a counter: measures these letters and every pair of
   // them, and puts them in the atlas at that raster scale, so that no later text of them needs anything new.
-  // From then on letters are drawn from the style's size, and scaled down when the text shrinks, since the
-  // size that a text shrinks to depends on the text.
+  // From then on letters are drawn from steady sizes, the style's and its halves down to its least, and
+  // scaled down from the nearest when the text shrinks, since the size that a text shrinks to depends on the
+  // text. No letters, and letters are drawn at the size the text takes, as before.
   void Prepare(std::string_view letters, float rasterScale);
 
  private:
@@ -91,7 +92,8 @@ class TextLayout {
   Vec2 LineOrigin(int index, const Rect& rect) const;
   void DrawCoat(Batcher& batcher, const Rect& rect, const Coat& coat) const;
   void DrawLetter(Batcher& batcher, char32_t letter, Vec2 pen, const Coat& coat) const;
-  float RasterSize() const { return _drawsFromStyleSize ? _style.size : _fontSize; }
+  // The size that letters are rasterised at.
+  float RasterSize() const;
   Font::Glyph Rasterised(char32_t letter, float outline, float rasterScale) const;
   void DrawInline(Batcher& batcher, const Item& item, Vec2 pen, float alpha) const;
 
@@ -99,5 +101,5 @@ class TextLayout {
   std::vector<Item> _items;
   std::vector<Line> _lines;
   float _fontSize = 0;
-  bool _drawsFromStyleSize = false;
+  bool _hasSteadySizes = false;
 };

@@ -1,7 +1,5 @@
 #include "engine/ui/Text.h"
 
-#include "engine/core/PerRun.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
 
 void Text::SetText(std::string_view text) {
@@ -34,7 +32,7 @@ Vec2 Text::TextSize() { return ArrangedIn(RectOf(*this).Size()).Size(); }
 void Text::Draw(Batcher& batcher, const Rect& rect, Color tint) {
   if (_text.empty() || Alpha() <= 0) return;
   ArrangedIn(rect.Size());
-  PrepareLetters(batcher.RasterScale());
+  if (!batcher.StaysReady(_lettersReady)) _layout.Prepare(_letters, batcher.RasterScale());
   _layout.Draw(batcher, rect, tint.WithAlpha(tint.a * Alpha()));
 }
 
@@ -55,11 +53,4 @@ const TextLayout& Text::ArrangedIn(Vec2 box) {
     _stale = false;
   }
   return _layout;
-}
-
-void Text::PrepareLetters(float rasterScale) {
-  const std::pair ready(rasterScale, PerRun<Atlas>().Generation());
-  if (_letters.empty() || _lettersReady == ready) return;
-  _layout.Prepare(_letters, rasterScale);
-  _lettersReady = ready;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "engine/render/Atlas.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
@@ -31,7 +31,6 @@ class Text : public Graphic {
 
  private:
   const TextLayout& ArrangedIn(Vec2 box);
-  void PrepareLetters(float rasterScale);
 
   std::string _text;
   TextStyle _style;
@@ -39,6 +38,6 @@ class Text : public Graphic {
   Vec2 _box{0};
   bool _stale = true;
   std::string _letters;
-  // The raster scale and the atlas generation that the letters are ready for.
-  std::optional<std::pair<float, int>> _lettersReady;
+  // What the letters are ready for.
+  ArtReadiness _lettersReady;
 };

@@ -71,15 +71,19 @@ TEST_F(TextLayoutTest, APreparedTextChangesAndShrinksWithNoNewPicture) {
   PerRun<Atlas>().TakeUploads();
 
   std::set<float> sizes;
-  for (const char* text : {"1:00", "10:59", "100:00", "888:88"}) {
+  // The last is drawn from the style's half size, which is ready too.
+  for (const char* text : {"1:00", "10:59", "100:00", "888:88", "88888:8888"}) {
     EXPECT_EQ(verticesOf(prepared, text).size(), 3 * 4 * std::string_view(text).size()) << text;
     sizes.insert(prepared.FontSize());
   }
-  EXPECT_EQ(sizes.size(), 4);
+  EXPECT_EQ(sizes.size(), 5);
+  EXPECT_LT(prepared.FontSize(), 24);
   EXPECT_TRUE(PerRun<Atlas>().TakeUploads().empty());
-  // Where a text fits, it is drawn as it always was.
+  // Where a text fits, it is drawn as it always was, and with no letters given, also where it shrinks.
   TextLayout plain;
   EXPECT_EQ(verticesOf(prepared, "0:00"), verticesOf(plain, "0:00"));
+  prepared.Prepare("", 1);
+  EXPECT_EQ(verticesOf(prepared, "100:00"), verticesOf(plain, "100:00"));
 }
 
 TEST_F(TextLayoutTest, AFontThatIsNotInstalledIsNeverSubstituted) {
