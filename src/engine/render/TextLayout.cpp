@@ -167,7 +167,7 @@ void TextLayout::Prepare(std::string_view letters, float rasterScale) {
     for (float size = _style.size; size == _style.size || (_style.minSize > 0 && size >= _style.minSize);
          size /= 2) {
       for (const float outline : {_style.weight, _style.weight + _style.outline}) {
-        _style.font.Rasterised(letter, size * rasterScale, outline * size * rasterScale);
+        Rasterised(letter, outline, size, rasterScale);
       }
     }
   }
@@ -183,13 +183,13 @@ float TextLayout::RasterSize() const {
 void TextLayout::DrawLetter(Batcher& batcher, char32_t letter, Vec2 pen, const Coat& coat) const {
   if (coat.color.a <= 0 || !batcher.IsVisible(Rect::Around(pen, Vec2(4 * _fontSize)))) return;
   const float scale = batcher.RasterScale();
-  const auto [region, box] = Rasterised(letter, coat.outline, scale);
-  const float shrink = _fontSize / RasterSize();
+  const float size = RasterSize();
+  const auto [region, box] = Rasterised(letter, coat.outline, size, scale);
+  const float shrink = _fontSize / size;
   batcher.DrawGlyph(region, pen, {box.min / scale * shrink, box.max / scale * shrink}, Pixel::Of(coat.color));
 }
 
-Font::Glyph TextLayout::Rasterised(char32_t letter, float outline, float rasterScale) const {
-  const float size = RasterSize();
+Font::Glyph TextLayout::Rasterised(char32_t letter, float outline, float size, float rasterScale) const {
   return _style.font.Rasterised(letter, size * rasterScale, outline * size * rasterScale);
 }
 

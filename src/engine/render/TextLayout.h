@@ -94,7 +94,8 @@ class TextLayout {
   void DrawLetter(Batcher& batcher, char32_t letter, Vec2 pen, const Coat& coat) const;
   // The size that letters are rasterised at.
   float RasterSize() const;
-  Font::Glyph Rasterised(char32_t letter, float outline, float rasterScale) const;
+  // The letter at `size`, its outline in ems.
+  Font::Glyph Rasterised(char32_t letter, float outline, float size, float rasterScale) const;
   void DrawInline(Batcher& batcher, const Item& item, Vec2 pen, float alpha) const;
 
   TextStyle _style;
