@@ -1,6 +1,9 @@
 #include "engine/storage/Files.h"
 
+#include <sys/stat.h>
+
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -24,6 +27,15 @@ std::string MakeFolderOf(const std::string& path) {
   return folder;
 }
 
+// Reports are appended to often, so the folder is made only when it is missing.
+FileDescriptor OpenToAppend(const std::string& path) {
+  constexpr int FLAGS = O_WRONLY | O_CREAT | O_APPEND;
+  FileDescriptor file(path, FLAGS);
+  if (file.IsOpen() || errno != ENOENT) return file;
+  MakeFolderOf(path);
+  return FileDescriptor(path, FLAGS);
+}
+
 bool WriteAll(const FileDescriptor& file, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = write(file.Number(), content.data(), content.size());
@@ -45,6 +57,12 @@ std::string InDataDir(std::string_view file) { return fs::path(Engine::Options()
 bool Exists(const std::string& path) {
   std::error_code ignored;
   return fs::exists(path, ignored);
+}
+
+std::optional<std::uintmax_t> SizeOf(const std::string& path) {
+  struct stat status{};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return static_cast<std::uintmax_t>(status.st_size);
 }
 
 std::optional<std::string> Read(const std::string& path) {
@@ -74,8 +92,7 @@ void Write(const std::string& path, std::string_view content) {
 }
 
 void Append(const std::string& path, std::string_view content) {
-  MakeFolderOf(path);
-  const FileDescriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+  const FileDescriptor file = OpenToAppend(path);
   if (!file.IsOpen()) ThrowErrno("write", path);
   const off_t oldSize = lseek(file.Number(), 0, SEEK_END);
   if (WriteAll(file, content)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace Files {
 std::string InDataDir(std::string_view file);
 
 bool Exists(const std::string& path);
+// In bytes; none when there is no such file.
+std::optional<std::uintmax_t> SizeOf(const std::string& path);
 // None when there is no such file.
 std::optional<std::string> Read(const std::string& path);
 // Makes the folders on the way. A crash or a full disk leaves the old content or the new, never a mixture.

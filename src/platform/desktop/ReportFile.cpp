@@ -11,11 +11,14 @@ namespace Platform {
 namespace {
 
 std::string LineOf(const std::string& event, const std::vector<AnalyticsParameter>& parameters) {
-  auto params = nlohmann::ordered_json::object();
+  nlohmann::ordered_json line{{"event", event}, {"params", nlohmann::ordered_json::object()}};
+  auto& params = line["params"];
+  // The ordered object is a list whose keys cannot move, so growing it would copy every entry made so far.
+  params.get_ref<nlohmann::ordered_json::object_t&>().reserve(parameters.size());
   for (const AnalyticsParameter& parameter : parameters) {
     std::visit([&](const auto& value) { params[parameter.key] = value; }, parameter.value);
   }
-  return ToText(nlohmann::ordered_json{{"event", event}, {"params", params}}) + '\n';
+  return ToText(line) + '\n';
 }
 
 }  // namespace
@@ -34,7 +37,7 @@ void ReportFile::Write(const std::string& event, const std::vector<AnalyticsPara
 }
 
 void ReportFile::MakeRoom(std::size_t bytes) const {
-  if (Files::Exists(_path) && std::filesystem::file_size(_path) + bytes > MAX_BYTES) {
+  if (const auto size = Files::SizeOf(_path); size && *size + bytes > MAX_BYTES) {
     std::filesystem::rename(_path, _path + ".old");
   }
 }

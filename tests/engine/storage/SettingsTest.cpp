@@ -225,4 +225,14 @@ TEST(FilesTest, AFailedWriteLeavesTheOldContent) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.PathOf("new/folder")));
 }
 
+TEST(FilesTest, AnAppendMakesTheFoldersOnTheWay) {
+  const TempDir folder;
+  const std::string path = folder.PathOf("new/folder/report");
+  EXPECT_EQ(Files::SizeOf(path), std::nullopt);
+  Files::Append(path, "one");
+  Files::Append(path, "two");
+  EXPECT_EQ(Files::Read(path), "onetwo");
+  EXPECT_EQ(Files::SizeOf(path), 6u);
+}
+
 }  // namespace
