@@ -67,7 +67,6 @@ class Component {
     std::uint16_t size = 0;
     // What is left of the block after it.
     std::uint16_t roomAfter = 0;
-    bool opensBlock = false;
   };
 
   void Create();

@@ -9,16 +9,16 @@
 
 #include "engine/scene/Component.h"
 
-// An object's components, in the order they were added, and the memory they lie in. The first ones share a
-// block of their object's, so that a board's thousands of pieces seldom allocate for a component, and the
-// components of one piece lie together where the frame walks them. The memory stays until the list dies
+// An object's components, in the order they were added, and the memory they lie in. The first ones lie in a
+// block within the object itself, so that a board's thousands of pieces seldom allocate for a component, and
+// an object and its components lie together where the frame walks them. The memory stays until the list dies
 // with its object, which a task of theirs may keep.
 class ComponentList {
  public:
   ComponentList() = default;
   ComponentList(const ComponentList&) = delete;
   ComponentList& operator=(const ComponentList&) = delete;
-  // Destroys them in the order they were added, and then frees their block.
+  // Destroys them in the order they were added.
   ~ComponentList();
 
   template <class T, class... Args>
@@ -52,20 +52,13 @@ class ComponentList {
     Component::Place place;
   };
 
-  // One that is larger than the block, or needs a finer alignment than the heap's, has a heap block of its
-  // own; so has one that comes once the block is full.
+  // One that is larger than what is left of the block, or needs a finer alignment than the heap's, has a heap
+  // block of its own.
   template <class T, class... Args>
   T* Make(Args&&... args) {
     if constexpr (sizeof(T) <= BLOCK_SIZE && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-      const Room room = FindRoom(sizeof(T), alignof(T));
-      if (room.memory) {
-        T* component = nullptr;
-        try {
-          component = ::new (room.memory) T(std::forward<Args>(args)...);
-        } catch (...) {
-          if (room.place.opensBlock) ::operator delete(room.memory);
-          throw;
-        }
+      if (const Room room = FindRoom(sizeof(T), alignof(T)); room.memory) {
+        T* component = ::new (room.memory) T(std::forward<Args>(args)...);
         component->_place = room.place;
         return component;
       }
@@ -75,9 +68,12 @@ class ComponentList {
 
   // The one that is being made is not yet.
   static bool LiesInBlock(const Component* component);
-  // Opens the block if there is none yet, and finds nothing once it is too full.
-  Room FindRoom(std::size_t size, std::size_t alignment) const;
+  // Finds nothing once the block is too full.
+  Room FindRoom(std::size_t size, std::size_t alignment);
 
   // The last one may be the one that is being made.
   boost::container::small_vector<Component*, FEW_COMPONENTS> _components;
+  // No finer alignment than a component's, since a finer one would pad every object: one that needs more is
+  // padded within the block.
+  alignas(Component) std::byte _block[BLOCK_SIZE];
 };

@@ -195,7 +195,6 @@ class Object : public std::enable_shared_from_this<Object> {
   std::string _name;
   Object* _parent = nullptr;
   std::vector<std::shared_ptr<Object>> _children;
-  ComponentList _components;
   std::shared_ptr<const Template> _template;
   CancellationSource _life;
 
@@ -210,4 +209,7 @@ class Object : public std::enable_shared_from_this<Object> {
   bool _activeInScene : 1 = false;
   bool _dormant : 1 = false;
   bool _doomed : 1 = false;
+
+  // Last, since it holds the first components: what the object reads most lies together before it.
+  ComponentList _components;
 };
