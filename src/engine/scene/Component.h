@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Cancellation.h"
@@ -54,10 +55,19 @@ class Component {
   void SetUpdating(bool updating);
 
  private:
+  friend class ComponentList;
   friend class Object;
   friend class World;
 
   static constexpr int NOT_LISTED = -1;
+
+  // Where it lies in its object's block of components, if it does. It fits in what would be padding.
+  struct Place {
+    // None for one with a heap block of its own.
+    std::uint16_t size = 0;
+    // What is left of the block after it.
+    std::uint16_t roomAfter = 0;
+  };
 
   void Create();
   void RefreshRunning();
@@ -76,4 +86,5 @@ class Component {
   bool _started = false;
   bool _updating = true;
   bool _ended = false;
+  Place _place;
 };

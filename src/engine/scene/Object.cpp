@@ -76,9 +76,9 @@ void Object::CopyStateFrom(const Object& original) {
   SetLocalPosition(original._position);
   SetLocalRotation(original._rotation);
   SetLocalScale(original._scale);
-  for (std::size_t i = 0; i < std::min(_components.size(), original._components.size()); ++i) {
-    Component& copy = *_components[i];
-    const Component& source = *original._components[i];
+  for (std::size_t i = 0; i < std::min(_components.Count(), original._components.Count()); ++i) {
+    Component& copy = _components[i];
+    const Component& source = original._components[i];
     if (typeid(copy) != typeid(source)) continue;
     copy._enabled = source._enabled;
     copy.CopyStateFrom(source);
@@ -133,13 +133,11 @@ void Object::SetSiblingIndex(int index) {
   }
 }
 
-Component& Object::Attach(std::unique_ptr<Component> component) {
-  Component& added = *_components.emplace_back(std::move(component));
-  added._object = this;
-  if (_life.IsCancelled()) added.Remove();
-  added.Create();
-  added.RefreshRunning();
-  return added;
+void Object::Attach(Component& component) {
+  component._object = this;
+  if (_life.IsCancelled()) component.Remove();
+  component.Create();
+  component.RefreshRunning();
 }
 
 void Object::ThrowMissing(const std::type_info& type) const {
@@ -211,7 +209,7 @@ void Object::SpreadActive(std::vector<Component*>& affected) {
   const bool active = _activeSelf && !_dormant && _parent && _parent->_activeInScene;
   if (_activeInScene == active) return;
   _activeInScene = active;
-  for (const auto& component : _components) affected.push_back(component.get());
+  for (Component* component : _components) affected.push_back(component);
   for (const auto& child : _children) child->SpreadActive(affected);
 }
 

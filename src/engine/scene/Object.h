@@ -1,7 +1,5 @@
 #pragma once
 
-#include <boost/container/small_vector.hpp>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Affine.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/ComponentList.h"
 
 // Builds an object tree and fills its components' fields. No hook runs until it has returned.
 using Template = std::function<void(Object&)>;
@@ -57,19 +55,20 @@ class Object : public std::enable_shared_from_this<Object> {
 
   template <class T, class... Args>
   T& Add(Args&&... args) {
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& component = _components.Emplace<T>(std::forward<Args>(args)...);
     // One with no Update of its own would join the frame loop only to leave it at its first frame, and a
     // board starts thousands.
-    if constexpr (!HasOwnUpdate<T>()) component->_updating = false;
+    if constexpr (!HasOwnUpdate<T>()) component._updating = false;
     // Nor has one with neither an Update nor a Start of its own anything to wait for in the frame's starts,
     // and most of a board's pieces are such: the first frame need not touch them.
-    if constexpr (!HasOwnUpdate<T>() && !HasOwnStart<T>()) component->_started = true;
-    return static_cast<T&>(Attach(std::move(component)));
+    if constexpr (!HasOwnUpdate<T>() && !HasOwnStart<T>()) component._started = true;
+    Attach(component);
+    return component;
   }
 
   // In the order they were added; one that was removed may still be among them.
-  int ComponentCount() const { return static_cast<int>(_components.size()); }
-  Component& ComponentAt(int index) const { return *_components.at(index); }
+  int ComponentCount() const { return static_cast<int>(_components.Count()); }
+  Component& ComponentAt(int index) const { return _components.At(static_cast<std::size_t>(index)); }
 
   // The first component that is a T, or null. T may be an interface.
   template <class T>
@@ -156,9 +155,6 @@ class Object : public std::enable_shared_from_this<Object> {
  private:
   friend class World;
 
-  // Most objects have no more, and then their list takes no memory of its own.
-  static constexpr std::size_t FEW_COMPONENTS = 3;
-
   // An Update of its own that is not public cannot be named from here, and needs no naming.
   template <class T>
   static constexpr bool HasOwnUpdate() {
@@ -187,7 +183,7 @@ class Object : public std::enable_shared_from_this<Object> {
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
   // Stops, and returns true, when the visitor does.
   bool Visit(Search search, const std::function<bool(Component&)>& visitor) const;
-  Component& Attach(std::unique_ptr<Component> component);
+  void Attach(Component& component);
   Object& AddDormantChild(std::string name, std::shared_ptr<const Template> build);
   void Wake();
   void CopyStateFrom(const Object& original);
@@ -199,7 +195,6 @@ class Object : public std::enable_shared_from_this<Object> {
   std::string _name;
   Object* _parent = nullptr;
   std::vector<std::shared_ptr<Object>> _children;
-  boost::container::small_vector<std::unique_ptr<Component>, FEW_COMPONENTS> _components;
   std::shared_ptr<const Template> _template;
   CancellationSource _life;
 
@@ -214,4 +209,7 @@ class Object : public std::enable_shared_from_this<Object> {
   bool _activeInScene : 1 = false;
   bool _dormant : 1 = false;
   bool _doomed : 1 = false;
+
+  // Last, since it holds the first components: what the object reads most lies together before it.
+  ComponentList _components;
 };

@@ -64,7 +64,7 @@ void World::ShutDown(Object& object) {
 
 // A board takes thousands of objects away at once, so this walks them without a visitor for each component.
 void World::AddComponents(const Object& object, std::vector<Component*>& components) {
-  for (const auto& component : object._components) components.push_back(component.get());
+  for (Component* component : object._components) components.push_back(component);
   for (const auto& child : object._children) AddComponents(*child, components);
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/assets/Catalogue.h"
@@ -38,6 +41,30 @@ class Probe : public Component {
 
   std::string& _diary;
   std::string _name;
+};
+
+// Takes `Size` bytes aligned to `Align`, filled with its mark, and writes on its end whether they are still
+// whole.
+template <std::size_t Size, std::size_t Align = alignof(std::max_align_t)>
+class Ballast : public Component {
+ public:
+  Ballast(std::string& diary, char mark) : _diary(diary), _mark(mark) { _bytes.fill(mark); }
+  ~Ballast() override { _diary += std::string(1, _mark) + (IsWhole() ? " " : "! "); }
+
+  bool IsWhole() const {
+    return reinterpret_cast<std::uintptr_t>(this) % Align == 0 &&
+           std::ranges::all_of(_bytes, [this](char byte) { return byte == _mark; });
+  }
+
+ private:
+  std::string& _diary;
+  char _mark;
+  alignas(Align) std::array<char, Size> _bytes;
+};
+
+class Faulty : public Component {
+ public:
+  Faulty() { throw std::runtime_error("faulty"); }
 };
 
 class ObjectTest : public EngineTest {
@@ -107,6 +134,33 @@ TEST_F(ObjectTest, AnUpdateMayDisableAnotherOrFailWithoutHarmToTheRest) {
   RunFrames();
   EXPECT_EQ(TakeDiary(), "a.update b.disable c.update ");
   EXPECT_THAT(TakeFailures(), ElementsAre("broken"));
+}
+
+// Small ones share their object's memory, and large, over-aligned or late ones have their own: none may
+// overlap another, and none may go before its object, which a task of theirs may keep.
+TEST_F(ObjectTest, ComponentsOfAnySizeKeepTheirMemoryUntilTheirObjectGoes) {
+  Object& object = Object::Create("Ballast");
+  EXPECT_THROW(object.Add<Faulty>(), std::runtime_error);
+  auto& first = object.Add<Ballast<8>>(_diary, 'a');
+  const Handle<Component> aligned = object.Add<Ballast<24, 16>>(_diary, 'b');
+  object.Add<Ballast<500>>(_diary, 'c');
+  EXPECT_THROW(object.Add<Faulty>(), std::runtime_error);
+  object.Add<Ballast<8, 64>>(_diary, 'd');
+  object.Add<Ballast<200>>(_diary, 'e');
+  object.Add<Ballast<8>>(_diary, 'f');
+  EXPECT_EQ(object.ComponentCount(), 6);
+
+  aligned->Remove();
+  EXPECT_FALSE(aligned);
+  EXPECT_EQ((object.Find<Ballast<24, 16>>()), nullptr);
+  auto memory = first.KeepMemory();
+  object.Destroy();
+  RunFrames();
+  EXPECT_EQ(TakeDiary(), "");
+  EXPECT_TRUE(first.IsWhole());
+
+  memory.reset();
+  EXPECT_EQ(TakeDiary(), "a b c d e f ");
 }
 
 TEST_F(ObjectTest, AChildFollowsItsParentsPlacement) {
