@@ -13,9 +13,7 @@ ComponentList::~ComponentList() {
   }
 }
 
-bool ComponentList::LiesInBlock(const Component* component) {
-  return component && component->_place.size > 0;
-}
+bool ComponentList::LiesInBlock(const Component* component) { return component->_place.size > 0; }
 
 ComponentList::Room ComponentList::FindRoom(std::size_t size, std::size_t alignment) {
   // The newest component in the block tells how much of it is left.

@@ -11,7 +11,8 @@
 // An object's components, in the order they were added, and the memory they lie in. The first ones lie in a
 // block within the object itself, so that a board's thousands of pieces seldom allocate for a component, and
 // an object and its components lie together where the frame walks them. The memory stays until the list dies
-// with its object, which a task of theirs may keep.
+// with its object, which a task of theirs may keep. Every object carries the block, even one with no
+// component.
 class ComponentList {
  public:
   ComponentList() = default;
@@ -22,16 +23,12 @@ class ComponentList {
 
   template <class T, class... Args>
   T& Emplace(Args&&... args) {
-    // Room in the list first, so that nothing can fail once the component is made.
-    _components.push_back(nullptr);
-    try {
-      T* component = Make<T>(std::forward<Args>(args)...);
-      _components.back() = component;
-      return *component;
-    } catch (...) {
-      _components.pop_back();
-      throw;
-    }
+    // Room in the list first, so that nothing can fail once the component is made. It joins the list only
+    // when it is whole, since its constructor may search the scene, and this list with it.
+    _components.reserve(_components.size() + 1);
+    T* component = Make<T>(std::forward<Args>(args)...);
+    _components.push_back(component);
+    return *component;
   }
 
   std::size_t Count() const { return _components.size(); }
@@ -65,12 +62,10 @@ class ComponentList {
     return new T(std::forward<Args>(args)...);
   }
 
-  // The one that is being made is not yet.
   static bool LiesInBlock(const Component* component);
   // Finds nothing once the block is too full.
   Room FindRoom(std::size_t size, std::size_t alignment);
 
-  // The last one may be the one that is being made.
   boost::container::small_vector<Component*, FEW_COMPONENTS> _components;
   // No finer alignment than a component's, since a finer one would pad every object: one that needs more is
   // padded within the block.

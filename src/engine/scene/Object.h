@@ -210,6 +210,7 @@ class Object : public std::enable_shared_from_this<Object> {
   bool _dormant : 1 = false;
   bool _doomed : 1 = false;
 
-  // Last, since it holds the first components: what the object reads most lies together before it.
+  // Last, since it holds the first components: what the object reads most lies together before it. Being
+  // last, the components are also destroyed before the object's other members.
   ComponentList _components;
 };

@@ -61,8 +61,9 @@ bool Exists(const std::string& path) {
 
 std::optional<std::uintmax_t> SizeOf(const std::string& path) {
   struct stat status{};
-  if (stat(path.c_str(), &status) != 0) return std::nullopt;
-  return static_cast<std::uintmax_t>(status.st_size);
+  if (stat(path.c_str(), &status) == 0) return static_cast<std::uintmax_t>(status.st_size);
+  if (errno == ENOENT) return std::nullopt;
+  ThrowErrno("read", path);
 }
 
 std::optional<std::string> Read(const std::string& path) {

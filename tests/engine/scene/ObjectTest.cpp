@@ -62,6 +62,13 @@ class Ballast : public Component {
   alignas(Align) std::array<char, Size> _bytes;
 };
 
+// Looks for its own kind while it is being made, as a singleton that finds or makes itself does.
+class Seeker : public Component {
+ public:
+  Seeker() : found(Scenes::Find<Seeker>()) {}
+  Seeker* found;
+};
+
 class Faulty : public Component {
  public:
   Faulty() { throw std::runtime_error("faulty"); }
@@ -161,6 +168,14 @@ TEST_F(ObjectTest, ComponentsOfAnySizeKeepTheirMemoryUntilTheirObjectGoes) {
 
   memory.reset();
   EXPECT_EQ(TakeDiary(), "a b c d e f ");
+}
+
+TEST_F(ObjectTest, AComponentMaySearchTheSceneWhileItIsMade) {
+  Object& object = Object::Create("Seekers");
+  const auto& first = object.Add<Seeker>();
+  const auto& second = object.Add<Seeker>();
+  EXPECT_EQ(first.found, nullptr);
+  EXPECT_EQ(second.found, &first);
 }
 
 TEST_F(ObjectTest, AChildFollowsItsParentsPlacement) {
