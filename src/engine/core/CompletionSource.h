@@ -33,5 +33,5 @@ class CompletionSource {
     return true;
   }
 
-  std::shared_ptr<detail::TaskOutcome<T>> _outcome = std::make_shared<detail::TaskOutcome<T>>();
+  std::shared_ptr<detail::TaskOutcome<T>> _outcome = detail::MakeOutcome<T>();
 };

@@ -18,12 +18,18 @@ void TaskState::Forget() {
 }
 
 void TaskState::AddWaiter(std::coroutine_handle<> waiter, CancellationToken waiterLife) {
-  _waiters.push_back({waiter, waiterLife});
+  if (_firstWaiter.coroutine) {
+    _laterWaiters.push_back({waiter, waiterLife});
+  } else {
+    _firstWaiter = {waiter, waiterLife};
+  }
 }
 
 void TaskState::Finish() {
   _done = true;
-  for (const Waiter& waiter : std::exchange(_waiters, {})) {
+  const Waiter first = std::exchange(_firstWaiter, {});
+  if (first.coroutine && !first.life.IsCancelled()) first.coroutine.resume();
+  for (const Waiter& waiter : std::exchange(_laterWaiters, {})) {
     if (!waiter.life.IsCancelled()) waiter.coroutine.resume();
   }
   if (_forgotten) LogUnseenError();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Cancellation.h"
+#include "engine/core/FramePool.h"
 
 // The workings of Task and CompletionSource.
 namespace detail {
@@ -36,7 +37,9 @@ class TaskState {
 
   void LogUnseenError();
 
-  std::vector<Waiter> _waiters;
+  // Nearly every task has one waiter at most, and it needs no list.
+  Waiter _firstWaiter;
+  std::vector<Waiter> _laterWaiters;
   std::exception_ptr _error;
   bool _done = false;
   bool _forgotten = false;
@@ -50,6 +53,11 @@ struct TaskOutcome : TaskState {
 
 template <>
 struct TaskOutcome<void> : TaskState {};
+
+template <class T>
+std::shared_ptr<TaskOutcome<T>> MakeOutcome() {
+  return std::allocate_shared<TaskOutcome<T>>(PoolAllocator<TaskOutcome<T>>());
+}
 
 // Every unfinished coroutine is on one list, so that the end of the run can free those still waiting.
 class TaskFrame {
@@ -85,14 +93,14 @@ template <class T>
 struct TaskResult {
   void return_value(T value) { outcome->value.emplace(std::move(value)); }
 
-  std::shared_ptr<TaskOutcome<T>> outcome = std::make_shared<TaskOutcome<T>>();
+  std::shared_ptr<TaskOutcome<T>> outcome = MakeOutcome<T>();
 };
 
 template <>
 struct TaskResult<void> {
   void return_void() {}
 
-  std::shared_ptr<TaskOutcome<void>> outcome = std::make_shared<TaskOutcome<void>>();
+  std::shared_ptr<TaskOutcome<void>> outcome = MakeOutcome<void>();
 };
 
 // Frees the coroutine first, so that its locals have gone by the time its waiters go on.
