@@ -19,14 +19,10 @@ class FramePool {
   static void Free(void* block, std::size_t size) noexcept;
 
  private:
-  struct FreeBlock {
-    FreeBlock* next;
-  };
-
   static std::size_t SizeClassOf(std::size_t size) { return size <= STEP ? 1 : (size + STEP - 1) / STEP; }
 
   // Never destroyed, so that a task that outlives the statics may still give its memory back.
-  static constinit inline std::array<FreeBlock*, LARGEST / STEP + 1> s_free{};
+  static constinit inline std::array<void*, LARGEST / STEP + 1> s_free{};
 };
 
 // For std::allocate_shared, which puts a task's outcome and its counts in one pooled block.

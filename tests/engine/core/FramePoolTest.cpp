@@ -2,6 +2,13 @@
 
 #include "engine/core/FramePool.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define SANITIZED 1
+#endif
+#endif
+
 namespace {
 
 using detail::FramePool;
@@ -23,5 +30,18 @@ TEST(FramePoolTest, AKeptBlockGoesOnlyToARequestOfItsOwnSizeClass) {
   FramePool::Free(smaller, 3 * FramePool::STEP);
   FramePool::Free(same, 4 * FramePool::STEP);
 }
+
+#ifdef SANITIZED
+// The sanitizer must still see a frame that is used after it has ended.
+TEST(FramePoolTest, AKeptBlockIsPoisonedUntilItIsHandedOutAgain) {
+  constexpr std::size_t SIZE = 2 * FramePool::STEP;
+  void* block = FramePool::Allocate(SIZE);
+  FramePool::Free(block, SIZE);
+  EXPECT_TRUE(__asan_address_is_poisoned(block));
+  EXPECT_EQ(FramePool::Allocate(SIZE), block);
+  EXPECT_EQ(__asan_region_is_poisoned(block, SIZE), nullptr);
+  FramePool::Free(block, SIZE);
+}
+#endif
 
 }  // namespace
