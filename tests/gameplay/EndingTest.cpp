@@ -1,5 +1,6 @@
 #include "engine/core/EnumName.h"
 #include "gameplay/BoardTest.h"
+#include "gameplay/board/Grid.h"
 
 namespace Game::MainGame::Gameplay {
 namespace {
@@ -37,6 +38,23 @@ class EndingTest : public BoardTest {
 
   std::vector<std::string> _endings;
 };
+
+// The win waits for the tiles' ripple, which grows with the board's diagonal up to a cap.
+TEST(GridTest, TheRippleTakesLongerOnALargerBoardUpToItsCap) {
+  const struct {
+    Vec2Int size;
+    double seconds;
+  } cases[] = {
+      {{1, 1}, std::sqrt(2.0) / 20 + 0.6},
+      {{6, 8}, 10.0 / 20 + 0.6},
+      {{12, 12}, std::sqrt(288.0) / 20 + 0.6},
+      {{13, 13}, 1.5},
+      {{80, 80}, 1.5},
+  };
+  for (const auto& [size, seconds] : cases) {
+    EXPECT_NEAR(Grid::GetDisappearDelay(size).count(), seconds, 1e-5) << size.x << " x " << size.y;
+  }
+}
 
 TEST_F(EndingTest, ThreeFirstFailuresEndTheGameAndAReviveGoesOn) {
   LoseHearts();

@@ -8,7 +8,9 @@
 #include "journeys/LevelJourney.h"
 #include "services/debug_console/DebugConsoleInitializer.h"
 #include "services/debug_console/DebugPanel.h"
+#include "shell/endings/LevelCompletePanel.h"
 #include "shell/endings/LevelFailedPanel.h"
+#include "shell/endings/RevivePanel.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/widgets/ObjectStateHandler.h"
 #include "support/RecordingAudio.h"
@@ -167,6 +169,29 @@ TEST_F(WinJourney, HomePaysOnceAndAsksForNoInterstitial) {
   EXPECT_EQ(Coins(), 40);
   EXPECT_EQ(State().level, LEVEL + 1);
   EXPECT_THAT(_ledger, ElementsAre("won None", "+40 CoinToken complete_level_no_ads free_to_play"));
+}
+
+// No button calls these two, but they are there for a screen that wants them.
+TEST_F(WinJourney, GoingOnWithoutTheRewardPaysNothingAndPlaysTheNextLevel) {
+  Begin(0);
+  Win();
+  PanelManager::Instance().GetPanel<LevelCompletePanel>()->NextNoReward();
+  AwaitGameAlone();
+  EXPECT_EQ(State().loaded, LEVEL + 1);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_FALSE(WasRequested("inter_win_game"));
+  EXPECT_THAT(_ledger, ElementsAre("won None"));
+}
+
+TEST_F(ReviveJourney, AContinueWithNothingPaidOnlyClosesTheScreen) {
+  Begin(300);
+  LoseEveryHeart();
+  PanelManager::Instance().GetPanel<RevivePanel>()->Continue();
+  _game->Wait(1s);
+  EXPECT_THAT(State().panels, Not(Contains("RevivePanel")));
+  EXPECT_EQ(State().hearts, 0);
+  EXPECT_EQ(Coins(), 300);
+  EXPECT_THAT(_ledger, IsEmpty());
 }
 
 TEST_F(ReviveJourney, CoinsBuyThreeHeartsOnceAndTheClockWaitsWhereItStopped) {

@@ -92,8 +92,10 @@ Task<> GamePanel::ShowLevelName() {
 
 void GamePanel::ShowTutBooster(int level) {
   auto& gifts = PlayerSave::Get<FTUEData>();
+  _canvasGroup->SetInteractable(false);
   if (level == RULER_GIFT_LEVEL) GiveOnce(BoosterType::Ruler, gifts.rulerBoosterTut);
   if (level == HINT_GIFT_LEVEL) GiveOnce(BoosterType::Hint, gifts.hintBoosterTut);
+  _canvasGroup->SetInteractable(true);
 }
 
 void GamePanel::GiveOnce(BoosterType booster, bool& wasGiven) {
