@@ -22,8 +22,8 @@
 namespace detail {
 namespace {
 
-// A kept block's link to the next lies at its end. The start of a frame holds the address that resumes it, and
-// a handle kept past the frame's end must meet poisoned memory there.
+// A kept block's link to the next lies at its end. The start of a frame holds the address that resumes it,
+// and a handle kept past the frame's end must meet poisoned memory there.
 void*& LinkOf(void* block, std::size_t bytes) {
   return *reinterpret_cast<void**>(static_cast<char*>(block) + bytes - sizeof(void*));
 }
@@ -49,8 +49,8 @@ void FramePool::Free(void* block, std::size_t size) noexcept {
   void*& head = s_free[sizeClass];
   LinkOf(block, bytes) = head;
   head = block;
-  // All but the link is poisoned, so that the sanitizer sees a frame used after its end, and its leak check can
-  // still follow the list.
+  // All but the link is poisoned, so that the sanitizer sees a frame used after its end, and its leak check
+  // can still follow the list.
   QUILLMORE_POISON(block, bytes - sizeof(void*));
 }
 

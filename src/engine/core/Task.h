@@ -21,7 +21,9 @@ class [[nodiscard]] Task {
       Hold(self);
     }
     static void* operator new(std::size_t size) { return detail::FramePool::Allocate(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { detail::FramePool::Free(frame, size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      detail::FramePool::Free(frame, size);
+    }
 
     Task get_return_object() {
       _coroutine = std::coroutine_handle<promise_type>::from_promise(*this);
