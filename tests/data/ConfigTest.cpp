@@ -70,6 +70,10 @@ TEST_F(ConfigTest, ACampaignValueMustBeOfItsGettersKind) {
   campaign.values["key"] = 9;
   EXPECT_EQ(_value.GetLong(), 9);
   EXPECT_EQ(_value.GetInt(), 0);
+  campaign.values["key"] = std::numeric_limits<std::uint64_t>::max();
+  EXPECT_EQ(_value.GetLong(), 0);
+  campaign.values["key"] = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(_value.GetLong(), std::numeric_limits<std::int64_t>::max());
   EXPECT_THROW(_value.GetString(), std::runtime_error);
   campaign.values["key"] = true;
   EXPECT_TRUE(_value.GetBool());

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
+#include <utility>
 
 #include "data/config/ICampaignConfig.h"
 #include "engine/core/Log.h"
@@ -33,6 +34,12 @@ T Require(std::optional<T> value, const std::string& key) {
 template <class T>
 std::optional<T> ReadIf(bool isRightKind, const json& value) {
   return isRightKind ? std::optional(value.get<T>()) : std::nullopt;
+}
+
+// A whole number above the signed range is held unsigned, and would wrap round if read as signed.
+bool IsLong(const json& value) {
+  return value.is_number_integer() &&
+         (!value.is_number_unsigned() || std::in_range<std::int64_t>(value.get<std::uint64_t>()));
 }
 
 std::string RequireText(const json& value, const std::string& key) {
@@ -72,7 +79,7 @@ int ConfigDictionary::GetInt(const std::string& key, int defaultValue) {
 
 std::int64_t ConfigDictionary::GetLong(const std::string& key, std::int64_t defaultValue) {
   if (const auto value = FindTargeted(key)) {
-    return Require(ReadIf<std::int64_t>(value->is_number_integer(), *value), key);
+    return Require(ReadIf<std::int64_t>(IsLong(*value), *value), key);
   }
   const auto text = FindStored(key);
   return text ? Strings::ParseLong(*text).value_or(0) : defaultValue;
