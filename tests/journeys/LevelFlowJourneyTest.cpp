@@ -9,6 +9,7 @@ using namespace Game::MainGame;
 using namespace Game::MainGame::Gameplay;
 using Game::PlayerSave;
 using Game::Enum::LoseReasonType;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -170,6 +171,16 @@ TEST_F(LevelFlowJourney, AFirstLevelThatCannotBeLoadedIsTriedOnce) {
   _game->Wait(5s);
   EXPECT_THAT(State().panels, ElementsAre("HomePanel"));
   EXPECT_EQ(PlayCount(), 1);
+}
+
+TEST_F(LevelFlowJourney, ATextThatCannotBeLoadedStillLeavesTheFirstLevelToStartByItself) {
+  Launch();
+  AwaitPlay();
+  EXPECT_TRUE(CommonAction::PlayLevelJson("{ not a level", 9));
+  _game->Until("QuickMessagePanel");
+  _game->Wait(5s);
+  EXPECT_THAT(State().panels, Contains("GamePanel"));
+  EXPECT_EQ(State().loaded, 1);
 }
 
 TEST_F(LevelFlowJourney, TheLevelsNameComesBeforeTheGameScreenAndNotAfterAContinue) {

@@ -20,6 +20,7 @@ constexpr const char* HOME_PANEL = "HomePanel";
 struct Navigation {
   bool isUnderWay = false;
   bool hasLoadFailed = false;
+  bool hasOwnLevelFailed = false;
 };
 
 template <class Flow, class... Args>
@@ -92,6 +93,8 @@ Task<> PlayCurrentLevel(Handle<Panel> panel) {
   co_await Transitioner::Instance().Trigger(false);
   if (panel) panel->Close();
   const Level level = co_await LoadOrGoHome(GameController::Instance().LoadLevel(GetCurrentLevel()));
+  // Only the player's own level is started unasked, so only its failure keeps that from looping.
+  PerRun<Navigation>().hasOwnLevelFailed = !level;
   if (!level) co_return;
   PanelManager::Instance().CloseAll();
   co_await Reveal(level);
@@ -150,6 +153,7 @@ bool Abandon(Handle<Panel> panel, Enum::LoseReasonType reason) {
 
 bool IsNavigating() { return PerRun<Navigation>().isUnderWay; }
 bool HasLoadFailed() { return PerRun<Navigation>().hasLoadFailed; }
+bool HasOwnLevelFailed() { return PerRun<Navigation>().hasOwnLevelFailed; }
 
 Task<> Shake(Handle<Object> transform, Seconds time, Seconds freqency, float amplitude, Vec2 defaultPosition,
              CancellationToken cancellation) {

@@ -27,8 +27,11 @@ bool GoHome(Handle<Panel> panel);
 bool Abandon(Handle<Panel> panel, Enum::LoseReasonType reason);
 
 bool IsNavigating();
-// The last level that was asked for could not be loaded, so nothing should start it unasked.
+// The last level that was asked for could not be loaded.
 bool HasLoadFailed();
+// The player's own level could not be loaded the last time it was asked for, so nothing should start it
+// unasked.
+bool HasOwnLevelFailed();
 
 // Jiggles an object around its rest position.
 Task<> Shake(Handle<Object> transform, Seconds time, Seconds freqency, float amplitude, Vec2 defaultPosition,

@@ -14,7 +14,7 @@ void HomePanel::Start() {
   HideBannerAds().Forget();
   KeepBannerAway().Forget();
   // A level 1 that cannot be loaded leads back here, and must not be tried for ever.
-  if (CommonAction::GetCurrentLevel() == 1 && !CommonAction::HasLoadFailed()) Play();
+  if (CommonAction::GetCurrentLevel() == 1 && !CommonAction::HasOwnLevelFailed()) Play();
 }
 
 Task<> HomePanel::HideBannerAds() {
