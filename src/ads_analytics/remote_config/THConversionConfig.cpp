@@ -2,18 +2,31 @@
 
 #include <algorithm>
 #include <locale>
+#include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/render/Utf8.h"
 #include "platform/services/JsonObject.h"
 
 namespace Game::SDK {
 namespace {
 
-// Campaigns are named in any language, so the letters beyond ASCII count too.
+// Campaigns are named in any language, so the letters beyond ASCII count too, where the system knows them.
+const std::locale& Letters() {
+  static const std::locale s_letters = [] {
+    try {
+      return std::locale("C.UTF-8");
+    } catch (const std::runtime_error& error) {
+      Log::Alert("Campaign names are matched ignoring the case of ASCII letters only. {}", error.what());
+      return std::locale::classic();
+    }
+  }();
+  return s_letters;
+}
+
 std::wstring UpperCase(std::string_view text) {
-  static const std::locale s_unicode("C.UTF-8");
   std::wstring upper;
-  while (!text.empty()) upper += std::toupper(static_cast<wchar_t>(Utf8::Take(text)), s_unicode);
+  while (!text.empty()) upper += std::toupper(static_cast<wchar_t>(Utf8::Take(text)), Letters());
   return upper;
 }
 
