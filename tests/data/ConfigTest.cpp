@@ -106,5 +106,24 @@ TEST(ConditionTest, GroupsCompareEachAnswerWithTheirResultAndNest) {
   for (const auto& [group, expected] : cases) EXPECT_EQ(group.IsValid({}), expected);
 }
 
+// Groups are kept as data, and nest in a text as they do in code.
+TEST(ConditionTest, AGroupReadFromATextNestsAndSurvivesItsWriting) {
+  constexpr const char* TEXT = R"({"conditions":[{},{"$type":"Group","any":true,"result":false,
+                                   "conditions":[{},{}]}]})";
+  const auto group = JsonRecord<ConditionGroup>::Read(TEXT, TypeNames::WhenDerived);
+  ASSERT_EQ(group->conditions.size(), 2);
+  EXPECT_FALSE(group->IsValid({}));
+
+  const std::string written = JsonRecord<ConditionGroup>::Write(*group, TypeNames::WhenDerived);
+  const auto again = JsonRecord<ConditionGroup>::Read(written, TypeNames::WhenDerived);
+  EXPECT_NE(dynamic_cast<const Group*>(again->conditions[1].get()), nullptr) << written;
+  EXPECT_FALSE(again->IsValid({}));
+
+  const auto holey = JsonRecord<ConditionGroup>::Read(R"({"conditions":[{},null]})", TypeNames::WhenDerived);
+  EXPECT_THROW(holey->IsValid({}), std::invalid_argument);
+  EXPECT_ANY_THROW(
+      JsonRecord<ConditionGroup>::Read(R"({"conditions":[{"$type":"Nothing"}]})", TypeNames::WhenDerived));
+}
+
 }  // namespace
 }  // namespace Game

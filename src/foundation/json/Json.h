@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -67,13 +68,31 @@ long long ReadWholeNumber(const Json& json);
 // A key that is a whole number gives that number, any other itself.
 Json KeyAsValue(const std::string& key);
 
+// How one kind is written and read where its Base is declared.
+template <class Base>
+struct DerivedEntry {
+  OrderedJson (*write)(const Base&, TypeNames);
+  std::shared_ptr<Base> (*read)(const Json&, TypeNames);
+};
+
+template <class Base, class Derived>
+DerivedEntry<Base> EntryOf();
+
 // The types that may stand where a Base is declared.
 template <class Base>
 struct DerivedTypes {
-  struct Entry {
-    OrderedJson (*write)(const Base&, TypeNames);
-    std::shared_ptr<Base> (*read)(const Json&, TypeNames);
-  };
+  using Entry = DerivedEntry<Base>;
+
+  DerivedTypes() {
+    if constexpr (requires { typename JsonKinds<Base>::Kinds; }) {
+      Add(static_cast<typename JsonKinds<Base>::Kinds*>(nullptr));
+    }
+  }
+
+  template <class... Derived>
+  void Add(std::tuple<Derived...>* /*kinds*/) {
+    ((entries[TypeName<Derived>()] = EntryOf<Base, Derived>()), ...);
+  }
 
   const Entry& Get(const std::string& name) const {
     const auto found = entries.find(name);
@@ -199,7 +218,7 @@ void ReadJson(const Json& json, T& value, TypeNames names) {
   } else if constexpr (detail::FormOf<T, std::optional>) {
     ReadJson(json, value.emplace(), names);
   } else if constexpr (detail::FormOf<T, std::shared_ptr>) {
-    value = detail::ReadShared<typename T::element_type>(json, names);
+    value = detail::ReadShared<std::remove_const_t<typename T::element_type>>(json, names);
   } else if constexpr (detail::FormOf<T, std::vector>) {
     detail::ReadVector(json, value, names);
   } else if constexpr (detail::JsonMap<T>) {
@@ -233,15 +252,23 @@ OrderedJson ToJson(const T& value, TypeNames names) {
 // Lets a Derived be written and read where a Base is declared. A "$type" can make nothing else.
 template <class Base, std::derived_from<Base> Derived>
 void RegisterJsonType() {
-  static_assert(detail::Described<Derived>);
-  PerRun<detail::DerivedTypes<Base>>().entries[TypeName<Derived>()] = {
-      [](const Base& record, TypeNames names) {
-        return detail::WriteFields(static_cast<const Derived&>(record), names, names != TypeNames::None);
-      },
-      [](const Json& json, TypeNames names) -> std::shared_ptr<Base> {
-        return detail::ReadShared<Derived>(json, names);
-      }};
+  PerRun<detail::DerivedTypes<Base>>().entries[TypeName<Derived>()] = detail::EntryOf<Base, Derived>();
 }
+
+namespace detail {
+
+template <class Base, class Derived>
+DerivedEntry<Base> EntryOf() {
+  static_assert(std::derived_from<Derived, Base> && Described<Derived>);
+  return {[](const Base& record, TypeNames names) {
+            return WriteFields(static_cast<const Derived&>(record), names, names != TypeNames::None);
+          },
+          [](const Json& json, TypeNames names) -> std::shared_ptr<Base> {
+            return ReadShared<Derived>(json, names);
+          }};
+}
+
+}  // namespace detail
 
 template <class T>
 std::string JsonRecord<T>::Write(const T& record, TypeNames names) {

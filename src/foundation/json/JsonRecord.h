@@ -16,6 +16,11 @@ struct JsonRecord {
   static std::shared_ptr<T> Read(std::string_view text, TypeNames names = TypeNames::None);
 };
 
+// The kinds that may always stand where a Base is declared, in every run without registering them: a
+// specialisation says `using Kinds = std::tuple<Derived...>;`.
+template <class Base>
+struct JsonKinds;
+
 // The same for a type that is only known at run time.
 struct RecordType {
   template <class T>
