@@ -82,6 +82,15 @@ TEST_F(NotificationTest, TheSwitchCancelsAtOnceAndSchedulesASecondLater) {
   EXPECT_TRUE(_center.scheduled.empty());
   RunFor(200ms);
   EXPECT_EQ(_center.scheduled.size(), 43u);
+
+  _manager.SetActive(false);
+  _manager.SetActive(true);
+  EXPECT_TRUE(_center.scheduled.empty());
+  RunFor(1100ms);
+  EXPECT_EQ(_center.scheduled.size(), 43u) << "Switching back on is not held back by the schedule just made.";
+  _center.scheduled.clear();
+  _manager.CreateDailyNotifications();
+  EXPECT_TRUE(_center.scheduled.empty()) << "Any other call still is.";
 }
 
 TEST_F(NotificationTest, ALaunchAsksForThePermissionOnlyOnceAndSchedulesNothingWithoutIt) {

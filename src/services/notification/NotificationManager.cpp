@@ -35,6 +35,8 @@ void NotificationManager::Init() {
 void NotificationManager::SetActive(bool active) {
   _active = active;
   ClearAll();
+  // Nothing is left scheduled, so the rebuild below must not be held back by the last schedule.
+  _lastCreated = NEVER_CREATED;
   if (!active) return;
   RequestNotificationPermission();
   CallAfter(1000ms, WhileAlive(), [this] { CreateDailyNotifications(); }, Clock::Real);

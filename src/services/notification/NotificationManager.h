@@ -26,7 +26,7 @@ class NotificationManager : public PersistentSingleton<NotificationManager> {
   // Cancels everything; when turned on, it schedules again a second later. Nothing is stored.
   void SetActive(bool active);
 
-  // Replaces the whole schedule, at most once in ten seconds.
+  // Replaces the whole schedule, at most once in ten seconds unless the switch has cancelled it since.
   void CreateDailyNotifications();
   void PushNotification(const std::string& id, const std::string& title, const std::string& message,
                         GameTime::DateTime fireTime);
@@ -45,6 +45,8 @@ class NotificationManager : public PersistentSingleton<NotificationManager> {
   static constexpr std::array s_dailyContextTypes{
       NotificationContextType::Morning, NotificationContextType::Noon, NotificationContextType::Evenning,
       NotificationContextType::Midnight};
+  // Long enough ago that the schedule is not held back.
+  static constexpr double NEVER_CREATED = -1e8;
 
   Task<> AskForPermission();
   void Schedule(NotificationContextType type, std::size_t dayIndex, GameTime::DateTime now);
@@ -54,7 +56,7 @@ class NotificationManager : public PersistentSingleton<NotificationManager> {
   std::shared_ptr<const NotificationData> _data;
   bool _active = true;
   // In game time.
-  double _lastCreated = -1e8;
+  double _lastCreated = NEVER_CREATED;
   std::vector<int> _triggerDayCounts{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 };
 
