@@ -111,6 +111,16 @@ TEST_F(NotificationTest, ALaunchAsksForThePermissionOnlyOnceAndSchedulesNothingW
   EXPECT_EQ(grants, 1);
 }
 
+TEST_F(NotificationTest, APermissionGrantedAfterStartUpsScheduleBringsTheReminders) {
+  _center.isGranted = false;
+  _center.willGrant = true;
+  _manager.Init();
+  _manager.CreateDailyNotifications();
+  EXPECT_TRUE(_center.scheduled.empty());
+  RunFrames(2);
+  EXPECT_EQ(_center.scheduled.size(), 43u);
+}
+
 TEST_F(NotificationTest, WithoutACentreNothingIsScheduledOrAsked) {
   WithdrawPerRun<Platform::NotificationCenter>();
   _manager.Init();

@@ -28,6 +28,8 @@ void NotificationManager::Init() {
   }
   // The channel is up before the texts are read, so that a broken data asset leaves it registered.
   _data = Catalogue::Require<NotificationData>(NotificationData::PATH);
+  // Start-up schedules while the player is still being asked and finds no permission: a yes schedules then.
+  _onGranted = onPermissionUpdated.Subscribe([this] { CreateDailyNotifications(); });
   if (_center) RequestPermission();
   _active = Settings::GetInt(NOTIFICATION, 1) == 1;
 }

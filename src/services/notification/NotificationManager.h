@@ -58,6 +58,7 @@ class NotificationManager : public PersistentSingleton<NotificationManager> {
   // In game time.
   double _lastCreated = NEVER_CREATED;
   std::vector<int> _triggerDayCounts{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  Subscription _onGranted;
 };
 
 }  // namespace Game::Modules::Notification
