@@ -8,12 +8,15 @@
 namespace Game::SDK {
 
 // An outside service that is absent or fails costs the one call and a log line: the game goes on without it.
+// Tells whether the call went through.
 template <class Service, class Call>
-void CallService(Call&& call) {
+bool CallService(Call&& call) {
   try {
     call(PerRun<Service>());
+    return true;
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());
+    return false;
   }
 }
 

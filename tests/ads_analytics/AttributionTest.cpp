@@ -1,6 +1,7 @@
 #include "ads_analytics/attribution/AppsflyerManager.h"
 #include "ads_analytics/attribution/FacebookManager.h"
 #include "platform/ServicesTest.h"
+#include "platform/services/ServiceError.h"
 #include "support/Reports.h"
 
 namespace Game::SDK {
@@ -8,6 +9,25 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// Fails to start while `failing`; once started, it delivers conversion data on the next frame.
+struct FlakyAttribution : Platform::Attribution {
+  void SetDebug(bool) override {}
+  void Init(const std::string&, const std::string&) override {
+    if (failing) throw Platform::ServiceError("The service is out of order.");
+  }
+  void Start() override { Deliver().Forget(); }
+  void LogAdRevenue(const Platform::AdRevenue&, const Values&) override {}
+  void SendEvent(const std::string&, const Values&) override {}
+  void WriteLog(const std::string&, const std::string&) override {}
+
+  Task<> Deliver() {
+    co_await NextFrame();
+    onConversionData.Emit(R"({"campaign": "spring"})");
+  }
+
+  bool failing = true;
+};
 
 class AttributionTest : public ServicesTest {
  protected:
@@ -29,6 +49,21 @@ TEST_F(AttributionTest, ItStartsOnceAndKeepsItsKeyOutOfTheLog) {
   EXPECT_EQ(Logged("INIT APPSFLYER True  appleid:app"), 1);
   EXPECT_EQ(Logged("AppsFlyerOnRequestResponse status code 200"), 1);
   EXPECT_EQ(Logged("secret-key"), 0);
+}
+
+TEST_F(AttributionTest, AFailedStartIsTriedAgainByTheNextCall) {
+  auto& service = ProvidePerRun<Platform::Attribution>(std::make_unique<FlakyAttribution>());
+  int heard = 0;
+  Manager().onConversionDataReceived.Subscribe({}, [&](const ConversionMap&) { ++heard; });
+  StartAttribution();
+  EXPECT_EQ(Logged("out of order"), 1);
+  EXPECT_EQ(Logged("INIT APPSFLYER"), 0);
+
+  service.failing = false;
+  StartAttribution();
+  StartAttribution();
+  EXPECT_EQ(Logged("INIT APPSFLYER"), 1);
+  EXPECT_EQ(heard, 1) << "The failed start's listeners are gone.";
 }
 
 TEST_F(AttributionTest, ConversionDataOutlastsTheRunAndAFailedDelivery) {

@@ -35,25 +35,29 @@ void AppsflyerManager::OnStart() {
 }
 
 void AppsflyerManager::Init(bool debugMode, const Config& config) {
-  if (std::exchange(_isInitialized, true)) return;
-  _config = config;
-  const std::string appId = _config.ids.GetID(EIDType::APPSFLYER_APP_ID).GetValue();
-  CallService<Attribution>([&](Attribution& service) {
-    if (debugMode) EnableDebugOutput(service);
-    service.onConversionData.Subscribe(WhileAlive(), this, &AppsflyerManager::onConversionDataSuccess);
-    service.onConversionDataFailed.Subscribe(WhileAlive(), this, &AppsflyerManager::onConversionDataFail);
-    service.Init(_config.ids.GetID(EIDType::APPSFLYER_DEV_KEY).GetValue(), appId);
+  if (_isInitialized) return;
+  const std::string appId = config.ids.GetID(EIDType::APPSFLYER_APP_ID).GetValue();
+  // A start that fails stays unmarked, so that the next call tries again; its listeners go then.
+  const CancellationToken listening = _listening.Renew();
+  const bool started = CallService<Attribution>([&](Attribution& service) {
+    if (debugMode) EnableDebugOutput(service, listening);
+    service.onConversionData.Subscribe(listening, this, &AppsflyerManager::onConversionDataSuccess);
+    service.onConversionDataFailed.Subscribe(listening, this, &AppsflyerManager::onConversionDataFail);
+    service.Init(config.ids.GetID(EIDType::APPSFLYER_DEV_KEY).GetValue(), appId);
     service.Start();
   });
+  if (!started) return;
   Log::Info("{0} INIT APPSFLYER {1}  appleid:{2}", GetObject().Name(), Strings::FromBool(debugMode), appId);
+  _config = config;
+  _isInitialized = true;
 }
 
-void AppsflyerManager::EnableDebugOutput(Attribution& service) {
+void AppsflyerManager::EnableDebugOutput(Attribution& service, CancellationToken listening) {
   service.SetDebug(true);
-  service.onStartResponse.Subscribe(WhileAlive(), [this](int status) {
+  service.onStartResponse.Subscribe(listening, [this](int status) {
     Log::Info("{0} AppsFlyerOnRequestResponse status code {1}", GetObject().Name(), status);
   });
-  service.onEventResponse.Subscribe(WhileAlive(), [this](int status) {
+  service.onEventResponse.Subscribe(listening, [this](int status) {
     Log::Info("{0} OnRequestResponse status code {1}", GetObject().Name(), status);
   });
 }

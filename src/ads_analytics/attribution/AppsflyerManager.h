@@ -17,7 +17,7 @@ class AppsflyerManager : public PersistentSingleton<AppsflyerManager> {
  public:
   static constexpr const char* CONVERSION_DATA_KEY = "AF_ConversionData";
 
-  // Only the first call counts.
+  // Only the first call that starts the service counts.
   void Init(bool debugMode, const Config& config);
   void LogAdRevenue(const Modules::AdTracker::ImpressionData& impression);
   // Empty values are left out.
@@ -37,10 +37,12 @@ class AppsflyerManager : public PersistentSingleton<AppsflyerManager> {
   void OnStart() override;
 
  private:
-  void EnableDebugOutput(Platform::Attribution& service);
+  void EnableDebugOutput(Platform::Attribution& service, CancellationToken listening);
 
   Config _config;
   bool _isInitialized = false;
+  // The service's signals, heard from the last start on.
+  Subscription _listening;
 };
 
 }  // namespace Game::SDK
