@@ -2,6 +2,7 @@
 #include "engine/ui/ScrollView.h"
 #include "platform/device/HeadlessDevice.h"
 #include "services/utilities/DayStart.h"
+#include "services/utilities/Range.h"
 #include "services/utilities/ScriptExtension.h"
 #include "services/utilities/ScriptMotions.h"
 #include "services/utilities/TweenHelper.h"
@@ -121,6 +122,11 @@ TEST_F(UtilitiesTest, Picks) {
   EXPECT_NEAR(picked[0], 100, 35);
   EXPECT_EQ(picked[1], 0);
   EXPECT_EQ(ScriptExtension::Random(std::vector<int>()), 0);
+  // Seeds whose first draw is the generator's least, and its greatest.
+  for (const auto& [seed, end] : {std::pair{68341133u, -1.0f}, std::pair{14784396u, 1.0f}}) {
+    ::Random::Seed(seed);
+    EXPECT_EQ((Range{-1, 1}.Random()), end);
+  }
 
   const auto magnitude = [](int number) { return std::abs(number); };
   EXPECT_EQ(MaxBy(std::vector{1, -3, 3}, magnitude), -3);

@@ -29,6 +29,11 @@ int Range(int min, int max) {
 
 float Range(float min, float max) { return Lerp(min, max, Value()); }
 
+// The draw of Value, but over its largest value rather than its count, so that 1 comes too.
+float InclusiveRange(float min, float max) {
+  return Lerp(min, max, static_cast<float>(Next() >> 8) / ((1 << 24) - 1));
+}
+
 Vec2 InsideUnitCircle() {
   const float radius = std::sqrt(Value());
   return DirectionOf(Value() * 360) * radius;

@@ -14,6 +14,8 @@ float Value();
 // `max` is never drawn, unless it equals `min`.
 int Range(int min, int max);
 float Range(float min, float max);
+// Both ends can be drawn.
+float InclusiveRange(float min, float max);
 Vec2 InsideUnitCircle();
 
 }  // namespace Random
