@@ -75,6 +75,11 @@ TEST_F(LevelFlowJourney, TimeRunningOutLocksTheScreenAndOffersMoreAfterTheFlash)
   EXPECT_THAT(State().panels, ElementsAre("TimeOutPanel"));
 }
 
+TEST_F(LevelFlowJourney, ABoardWithNothingToTapRunsOutOfTime) {
+  StartLevel({.level = 4}, R"({"size":{"x":4,"y":3},"timeLimit":3,"arrows":[]})");
+  AwaitOnly("TimeOutPanel");
+}
+
 TEST_F(LevelFlowJourney, AClearedBoardStopsTheClock) {
   StartLevel({.level = 2}, LaneLevel(3));
   for (int index : {3, 2, 1}) TapArrow(index);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Timers.h"
 #include "foundation/common/Logger.h"
+#include "gameplay/GameController.h"
 #include "shell/hud/Pulse.h"
 
 namespace Game::MainGame {
@@ -15,6 +16,11 @@ constexpr int WARNING_SECONDS = 10;
 // All that the label shows.
 constexpr std::string_view LETTERS = "0123456789:";
 constexpr Color FLASH_RED{1, 0, 0, 1};
+
+bool IsBoardEmpty() {
+  const auto& session = Gameplay::GameController::Instance().currentLevelSession;
+  return session && session->levelData->ArrowCount() == 0;
+}
 
 }  // namespace
 
@@ -33,7 +39,9 @@ void CountDownTimer::Setup(int duration, std::function<void()> onTimeOut,
   _onEndTimeOut = std::move(onTimeOutAnim);
   GetObject().SetActive(true);
   UpdateLabel();
-  _isPaused = _isRunning = false;
+  _isPaused = false;
+  // No tap can start the clock on a board with nothing to tap, and the level must still end.
+  _isRunning = IsBoardEmpty();
   CallEvery(1s, _timerDisposable.Renew(), [this] {
     if (AllowTick()) OnTimerTick();
   });

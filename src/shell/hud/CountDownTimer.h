@@ -8,7 +8,8 @@
 
 namespace Game::MainGame {
 
-// The level's clock. It waits for the first tap on an arrow, and stands still while the game is paused.
+// The level's clock. It waits for the first tap on an arrow, unless the level has none, and stands still
+// while the game is paused.
 class CountDownTimer : public Component {
  public:
   // `duration` is in seconds. `onTimeOut` is called at zero, `onTimeOutAnim` after the flash that follows.
