@@ -53,6 +53,8 @@ class GameController : public MonoSingleton<GameController> {
 
   // Cancelled when the player gives up, leaves, or starts a level.
   CancellationToken WhilePlaying() const { return _play.Token(); }
+  // A level is in play, and no ending is on its way or shown.
+  bool IsUndecided() const { return !_losable.IsCancelled(); }
 
  protected:
   void OnEnable() override;
@@ -73,8 +75,9 @@ class GameController : public MonoSingleton<GameController> {
   CancellationSource _play;
   // Renewed by every load, so that only the latest goes on to play.
   CancellationSource _loading;
-  // Cancelled while the play cannot be lost, which drops every game over that is on its way.
-  CancellationSource _losable;
+  // Cancelled while the play cannot be lost, which drops every game over that is on its way. There is none to
+  // lose before the first level.
+  CancellationSource _losable = CancellationSource::Cancelled();
   // The one whose screen is up.
   std::optional<Enum::LoseReasonType> _gameOver;
   bool _isTimeUp = false;

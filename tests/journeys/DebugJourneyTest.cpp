@@ -9,6 +9,7 @@
 #include "shell/debug/LevelPasteField.h"
 
 using namespace Game::MainGame;
+using testing::ElementsAre;
 
 namespace {
 
@@ -64,6 +65,32 @@ TEST_F(DebugJourney, EndsALevelEitherWay) {
   PlayLevel(3);
   _debug.FinishLevel();
   _game->Until("LevelCompletePanel");
+  EXPECT_EQ(State().level, 4);
+}
+
+TEST_F(DebugJourney, EndsOnlyALevelInPlayAndOnlyOnce) {
+  _debug.FinishLevel();
+  _debug.TimeOut();
+  _game->Wait(2s);
+  EXPECT_THAT(State().panels, ElementsAre("HomePanel"));
+  EXPECT_EQ(State().level, 2);
+
+  PlayLevel(3);
+  _debug.TimeOut();
+  _game->Until("TimeOutPanel");
+  _debug.TimeOut();
+  _debug.FinishLevel();
+  _game->Wait(2s);
+  EXPECT_THAT(State().panels, ElementsAre("TimeOutPanel"));
+
+  PlayLevel(3);
+  _debug.FinishLevel();
+  _debug.FinishLevel();
+  _game->Wait(0.5s);
+  _debug.TimeOut();
+  AwaitOnly("LevelCompletePanel");
+  _game->Wait(2s);
+  EXPECT_THAT(State().panels, ElementsAre("LevelCompletePanel"));
   EXPECT_EQ(State().level, 4);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/storage/Settings.h"
 #include "foundation/patterns/EventManager.h"
 #include "gameplay/Events.h"
+#include "gameplay/GameController.h"
 #include "gameplay/colors/BackgroundRenderer.h"
 #include "shell/flow/CommonAction.h"
 #include "shell/panels/PanelManager.h"
@@ -32,9 +33,13 @@ void ToggleObjectOf() {
   if (component) component->GetObject().SetActive(!component->GetObject().IsActiveSelf());
 }
 
+// Only a level in play that has yet to end, or the win would be saved without one, or twice.
 Task<> ClearAndComplete() {
+  const GameController& controller = GameController::Instance();
+  if (!controller.IsUndecided()) co_return;
+  const auto play = controller.WhilePlaying();
   EventManager::Raise(ClearBoardEvent{.lastCoord = {0, 0}});
-  co_await Delay(1s);
+  co_await Delay(1s, play);
   EventManager::Raise(LevelCompleteEvent{});
 }
 
@@ -52,8 +57,9 @@ void CustomDebugOption::GrantReward() {
 
 void CustomDebugOption::PlayLevelJson() { CommonAction::PlayLevelJson(_levelData, _level); }
 
+// Through the clock's own way, which gives a play that has ended, or shows a game over, no other.
 void CustomDebugOption::TimeOut() {
-  EventManager::Raise(GameOverEvent{.loseReason = Enum::LoseReasonType::TimeOut, .timeRemaining = 0});
+  GameController::Instance().DeclareGameOver(Enum::LoseReasonType::TimeOut);
 }
 
 void CustomDebugOption::FinishLevel() { ClearAndComplete().Forget(); }
