@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ads_analytics/advertisement/AdManager.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioToggleButton.h"
 #include "journeys/Journey.h"
@@ -115,6 +116,17 @@ TEST_F(HomeJourney, TheSettingsOpenOnceAndShowTheVersionAndThePolicy) {
 
   _game->Press("SettingPanel", "Close");
   AwaitGone("SettingPanel");
+  _game->Press("HomePanel", "Play");
+  AwaitGone("HomePanel");
+}
+
+TEST_F(HomeJourney, SettingsThatCannotBeMadeLeaveTheButtonsWorking) {
+  LaunchWith({.level = 3});
+  Catalogue::AddTemplate("SettingPanel", [](Object&) { throw std::runtime_error("a broken template"); });
+  _game->Press("HomePanel", "Setting");
+  _game->Wait(1s);
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("a broken template")));
+
   _game->Press("HomePanel", "Play");
   AwaitGone("HomePanel");
 }

@@ -37,7 +37,14 @@ void HomePanel::Play() {
 
 Task<> HomePanel::Setting() {
   if (!TakeChoice()) co_return;
-  const Handle<Panel> settings = co_await PanelManager::CreateAsync<Panel>("SettingPanel");
+  Handle<Panel> settings;
+  try {
+    settings = co_await PanelManager::CreateAsync<Panel>("SettingPanel");
+  } catch (...) {
+    // A screen that was never made never closes to give the choice back.
+    GiveChoiceBack();
+    throw;
+  }
   settings->onClosed.Subscribe(WhileAlive(), [this] { GiveChoiceBack(); });
   settings->Show();
 }
