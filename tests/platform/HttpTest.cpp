@@ -40,6 +40,21 @@ TEST_F(HttpTest, FailuresComeLaterAndDoNotRepeatTheAddress) {
   }
 }
 
+TEST(Http, OnlyTheMachineItselfIsSafeWithoutHttps) {
+  const std::pair<const char*, bool> cases[] = {{"https://time.example/api", true},
+                                                {"HTTPS://time.example", true},
+                                                {"http://time.example/api", false},
+                                                {"http://127.0.0.1:8080/api", true},
+                                                {"http://LocalHost/api", true},
+                                                {"http://[::1]:8080", true},
+                                                {"http://localhost@time.example/", false},
+                                                {"http://127.0.0.1.time.example/", false},
+                                                {"http://localhost.time.example:80", false},
+                                                {"https://", false},
+                                                {"ftp://time.example", false}};
+  for (const auto& [url, isSafe] : cases) EXPECT_EQ(Http::IsSecureWebAddress(url), isSafe) << url;
+}
+
 TEST_F(HttpTest, QuittingDoesNotWaitForAnAnswer) {
   const LoopbackServer silent({.hangs = true});
   const auto request = Http::Get(silent.Url(), 24h);

@@ -24,6 +24,21 @@ bool HasScheme(std::string_view url, std::string_view scheme) {
   return url.size() > scheme.size() && Strings::ToLower(url.substr(0, scheme.size())) == scheme;
 }
 
+// The host of a web address, without the user before it or the port after it.
+std::string HostOf(std::string_view url) {
+  url.remove_prefix(url.find("://") + 3);
+  url = url.substr(0, url.find_first_of("/?#"));
+  if (const auto at = url.rfind('@'); at != url.npos) url.remove_prefix(at + 1);
+  const auto end = url.starts_with('[') ? url.find(']') + 1 : url.find(':');
+  return Strings::ToLower(url.substr(0, end));
+}
+
+// Plain http that never leaves the machine crosses no network.
+bool IsThisMachine(std::string_view url) {
+  constexpr std::string_view LOOPBACK_HOSTS[] = {"localhost", "127.0.0.1", "[::1]"};
+  return std::ranges::find(LOOPBACK_HOSTS, HostOf(url)) != std::end(LOOPBACK_HOSTS);
+}
+
 }  // namespace
 
 Task<Response> Get(std::string url, Seconds timeout) {
@@ -47,6 +62,10 @@ std::string Escape(std::string_view text) {
 bool IsWebAddress(std::string_view url) {
   return (HasScheme(url, "http://") || HasScheme(url, "https://")) &&
          std::ranges::none_of(url, [](unsigned char letter) { return letter <= ' ' || letter == 127; });
+}
+
+bool IsSecureWebAddress(std::string_view url) {
+  return IsWebAddress(url) && (HasScheme(url, "https://") || IsThisMachine(url));
 }
 
 }  // namespace Platform::Http

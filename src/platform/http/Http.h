@@ -28,5 +28,7 @@ Task<Response> PostJson(std::string url, std::string json, Seconds timeout = DEF
 std::string Escape(std::string_view text);
 // Whether it starts with http:// or https://, goes on, and has no blank or control character.
 bool IsWebAddress(std::string_view url);
+// A web address that no one on the way can read: https, or plain http to this machine itself.
+bool IsSecureWebAddress(std::string_view url);
 
 }  // namespace Platform::Http

@@ -20,6 +20,10 @@ Task<Platform::Http::Response> AskService(std::string timezone) {
   const char* setting = std::getenv(SERVICE_URL_VARIABLE);
   std::string_view address = setting ? setting : "";
   if (address.empty()) co_return {.error = fmt::format("{} is not set.", SERVICE_URL_VARIABLE)};
+  // The address may be secret, so the refusal does not repeat it.
+  if (!Platform::Http::IsSecureWebAddress(address)) {
+    co_return {.error = fmt::format("{} is not an https address.", SERVICE_URL_VARIABLE)};
+  }
   if (address.ends_with('/')) address.remove_suffix(1);
   co_return co_await Platform::Http::Get(
       fmt::format("{}/api/Time/current/zone?timeZone={}", address, Platform::Http::Escape(timezone)));

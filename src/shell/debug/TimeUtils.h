@@ -22,7 +22,8 @@ constexpr const char* MM_SS = "{0:02}:{1:02}";
 constexpr const char* HH_MM_SS = "{0:02}:{1:02}:{2:02}";
 constexpr const char* D_HH_MM = "{0}d {1:02}h";
 
-// The environment variable that holds the web time service's address. There is no default.
+// The environment variable that holds the web time service's address, which must be https unless it is this
+// machine. There is no default.
 constexpr const char* SERVICE_URL_VARIABLE = "QUILLMORE_TIME_SERVICE_URL";
 
 // 01:15, or 01:01:15 from an hour on.

@@ -49,8 +49,11 @@ TEST_F(WebTime, AsksForTheEscapedZone) {
 TEST_F(WebTime, LogsWhyThereIsNoTime) {
   EXPECT_FALSE(Await(GetRealCurrentTime("UTC")));
   EXPECT_EQ(Logged("Failed to get time info: QUILLMORE_TIME_SERVICE_URL is not set."), 1);
+  setenv(SERVICE_URL_VARIABLE, "http://time.example", 1);
+  EXPECT_FALSE(Await(GetRealCurrentTime("UTC")));
+  EXPECT_EQ(Logged("Failed to get time info: QUILLMORE_TIME_SERVICE_URL is not an https address."), 1);
   EXPECT_FALSE(Ask(LoopbackServer({.body = R"({"dateTime": "stale"})", .status = 503})));
-  EXPECT_EQ(Logged("Failed to get time info: "), 2);
+  EXPECT_EQ(Logged("Failed to get time info: "), 3);
   EXPECT_FALSE(Ask(LoopbackServer({.body = "<html>"})));
   EXPECT_EQ(Logged("Failed to parse time data."), 1);
 }
