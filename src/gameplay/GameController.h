@@ -53,8 +53,8 @@ class GameController : public MonoSingleton<GameController> {
 
   // Cancelled when the player gives up, leaves, or starts a level.
   CancellationToken WhilePlaying() const { return _play.Token(); }
-  // A level is in play, and no ending is on its way or shown.
-  bool IsUndecided() const { return !_losable.IsCancelled(); }
+  // A level is in play, and no ending is on its way or shown: the time has not run out, nor the hearts.
+  bool IsUndecided() const { return !_losable.IsCancelled() && !_isTimeUp && currentHeart.Get() > 0; }
 
  protected:
   void OnEnable() override;

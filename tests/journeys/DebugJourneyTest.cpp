@@ -7,6 +7,7 @@
 #include "journeys/Journey.h"
 #include "shell/debug/CustomDebugOption.h"
 #include "shell/debug/LevelPasteField.h"
+#include "shell/flow/CommonAction.h"
 
 using namespace Game::MainGame;
 using testing::ElementsAre;
@@ -92,6 +93,34 @@ TEST_F(DebugJourney, EndsOnlyALevelInPlayAndOnlyOnce) {
   _game->Wait(2s);
   EXPECT_THAT(State().panels, ElementsAre("LevelCompletePanel"));
   EXPECT_EQ(State().level, 4);
+}
+
+TEST_F(DebugJourney, TimesOutAtOnceEvenWhilePaused) {
+  PlayLevel(3);
+  _game->Press("GamePanel", "Pause");
+  _game->Until("PausePanel");
+  _debug.TimeOut();
+  _game->Wait(1s);
+  EXPECT_TRUE(_game->IsShown("TimeOutPanel"));
+}
+
+TEST_F(DebugJourney, LeavesAPlayWhoseTimeHasRunOutToItsEnd) {
+  ASSERT_TRUE(CommonAction::PlayLevelJson(R"({"size":{"x":4,"y":3},"timeLimit":2,"arrows":[]})", 3));
+  AwaitLevel(3);
+  _game->Until([&] { return State().countdown == 0; }, "the time to run out");
+  _debug.FinishLevel();
+  AwaitOnly("TimeOutPanel");
+  EXPECT_EQ(State().level, 2);
+}
+
+TEST_F(DebugJourney, DropsAFinishWhoseLevelIsLeftWithinTheSecond) {
+  PlayLevel(3);
+  _debug.FinishLevel();
+  // The screen is covered and the level started within the second.
+  PlayLevel(5);
+  _game->Wait(2s);
+  EXPECT_FALSE(_game->IsShown("LevelCompletePanel"));
+  EXPECT_EQ(State().level, 5);
 }
 
 TEST_F(DebugJourney, HidesTheInterfaceAndBringsItBack) {

@@ -122,7 +122,7 @@ TEST_F(UtilitiesTest, Picks) {
   EXPECT_NEAR(picked[0], 100, 35);
   EXPECT_EQ(picked[1], 0);
   EXPECT_EQ(ScriptExtension::Random(std::vector<int>()), 0);
-  // Seeds whose first draw is the generator's least, and its greatest.
+  // Seeds whose first draw has the least and the greatest of the 24 bits that a fraction takes.
   for (const auto& [seed, end] : {std::pair{68341133u, -1.0f}, std::pair{14784396u, 1.0f}}) {
     ::Random::Seed(seed);
     EXPECT_EQ((Range{-1, 1}.Random()), end);

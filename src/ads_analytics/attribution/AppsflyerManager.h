@@ -17,7 +17,7 @@ class AppsflyerManager : public PersistentSingleton<AppsflyerManager> {
  public:
   static constexpr const char* CONVERSION_DATA_KEY = "AF_ConversionData";
 
-  // Only the first call that starts the service counts.
+  // Only the first call whose start of the service does not throw counts.
   void Init(bool debugMode, const Config& config);
   void LogAdRevenue(const Modules::AdTracker::ImpressionData& impression);
   // Empty values are left out.

@@ -14,11 +14,16 @@ struct State {
 
 std::int64_t Next() { return static_cast<std::int64_t>(PerRun<State>().generator()); }
 
+// A float holds 24 bits exactly.
+constexpr int FRACTION_BITS = 24;
+
+float NextFraction(std::int64_t over) { return static_cast<float>(Next() >> (32 - FRACTION_BITS)) / over; }
+
 }  // namespace
 
 void Seed(std::uint32_t seed) { PerRun<State>().generator.seed(seed); }
 
-float Value() { return static_cast<float>(Next() >> 8) / (1 << 24); }
+float Value() { return NextFraction(1 << FRACTION_BITS); }
 
 int Range(int min, int max) {
   const std::int64_t span = std::int64_t{max} - min;
@@ -30,9 +35,7 @@ int Range(int min, int max) {
 float Range(float min, float max) { return Lerp(min, max, Value()); }
 
 // The draw of Value, but over its largest value rather than its count, so that 1 comes too.
-float InclusiveRange(float min, float max) {
-  return Lerp(min, max, static_cast<float>(Next() >> 8) / ((1 << 24) - 1));
-}
+float InclusiveRange(float min, float max) { return Lerp(min, max, NextFraction((1 << FRACTION_BITS) - 1)); }
 
 Vec2 InsideUnitCircle() {
   const float radius = std::sqrt(Value());

@@ -57,9 +57,10 @@ void CustomDebugOption::GrantReward() {
 
 void CustomDebugOption::PlayLevelJson() { CommonAction::PlayLevelJson(_levelData, _level); }
 
-// Through the clock's own way, which gives a play that has ended, or shows a game over, no other.
+// Only a play that can still be lost gets one, and only one: the game over ends what can be lost.
 void CustomDebugOption::TimeOut() {
-  GameController::Instance().DeclareGameOver(Enum::LoseReasonType::TimeOut);
+  if (!GameController::Instance().IsUndecided()) return;
+  EventManager::Raise(GameOverEvent{.loseReason = Enum::LoseReasonType::TimeOut, .timeRemaining = 0});
 }
 
 void CustomDebugOption::FinishLevel() { ClearAndComplete().Forget(); }
