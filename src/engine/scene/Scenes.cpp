@@ -36,9 +36,12 @@ Object& Scenes::Active() {
 void Scenes::AdvanceLoads() {
   Scenes& scenes = PerRun<Scenes>();
   for (std::size_t i = 0, count = scenes._loads.size(); i < count; ++i) scenes.Advance(*scenes._loads[i]);
-  // Once nobody else holds a settled load, nothing more can be asked of it.
+  // Once nobody else holds a settled load, nothing more can be asked of it. One held back is settled too,
+  // since nobody is left to let it go on.
   std::erase_if(scenes._loads, [](const auto& load) {
-    return load.use_count() == 1 && (load->IsActive() || load->HasFailed() || load->IsUnloaded());
+    const bool isHeldBack = load->IsLoaded() && !load->_mayActivate;
+    return load.use_count() == 1 &&
+           (load->IsActive() || load->HasFailed() || load->IsUnloaded() || isHeldBack);
   });
 }
 

@@ -225,6 +225,17 @@ TEST_F(ObjectTest, AHeldBackSceneReplacesTheOldOneOnlyWhenAllowedAndKeptObjectsS
   EXPECT_NE(Scenes::Find<Probe>(), nullptr);
 }
 
+TEST_F(ObjectTest, AHeldBackLoadThatNobodyHoldsIsLetGoAndTheOpenSceneStays) {
+  Catalogue::AddScene("Next", [](Object&) {});
+  auto load = Scenes::Load("Next", SceneMode::Single, false);
+  RunFrames(3);
+  const std::weak_ptr<SceneLoad> left = load;
+  load.reset();
+  RunFrames();
+  EXPECT_TRUE(left.expired());
+  EXPECT_NE(Scenes::Active().Name(), "Next");
+}
+
 TEST_F(ObjectTest, AnUnknownSceneFailsItsLoadAndLeavesTheOpenOne) {
   const Handle<Object> old = Object::Create("Old");
   const auto load = Scenes::Load("Nowhere");
