@@ -2,8 +2,10 @@
 
 #include "platform/services/Authentication.h"
 #include "platform/services/Backend.h"
+#include "platform/services/Mediation.h"
 #include "platform/services/NotificationCenter.h"
 #include "platform/services/PushMessaging.h"
+#include "platform/services/RemoteConfig.h"
 #include "platform/services/StoreReview.h"
 
 namespace Platform {
@@ -74,6 +76,26 @@ TEST_F(ServicesTest, NotificationsOutlastTheRunAndFallDue) {
   Relaunch();
   EXPECT_EQ(center().StatusOf(1), NotificationStatus::Delivered);
   EXPECT_EQ(center().StatusOf(2), NotificationStatus::Unknown);
+}
+
+TEST_F(ServicesTest, ADamagedFileIsSetAsideAndCountsAsMissing) {
+  const std::string damaged = R"({"groups": {"a": )";
+  for (const std::string suffix : {".damaged", ".damaged.2"}) {
+    for (const std::string file : {"notifications", "remote_config_active", "mediation", "push_messages"}) {
+      _dataDir.Write("services/" + file + ".json", damaged);
+    }
+    Relaunch();
+    PerRun<Mediation>().Initialize();
+    PerRun<PushMessaging>().Register();
+    PerRun<NotificationCenter>().RegisterChannel({.id = "game"});
+    RunFrames(3);
+    for (const std::string file : {"notifications", "remote_config_active", "mediation", "push_messages"}) {
+      EXPECT_EQ(_dataDir.Read("services/" + file + ".json" + suffix), damaged) << file;
+    }
+    EXPECT_EQ(Logged("is damaged, and counts as missing"), suffix == ".damaged" ? 4 : 8);
+    EXPECT_THAT(_dataDir.Read("services/notifications.json"), testing::HasSubstr("game"));
+    EXPECT_TRUE(PerRun<RemoteConfig>().AllValues().empty());
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopForm.h"
 
+#include <filesystem>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,17 @@ std::optional<std::string> ReadServiceFile(std::string_view name) {
     Log::Alert("{}", error.what());
     return std::nullopt;
   }
+}
+
+void SetServiceFileAside(std::string_view name, std::string_view reason) {
+  std::string aside = fmt::format("{}.damaged", name);
+  for (int copy = 2; Files::Exists(ServiceFile(aside)); ++copy)
+    aside = fmt::format("{}.damaged.{}", name, copy);
+  std::error_code error;
+  std::filesystem::rename(ServiceFile(name), ServiceFile(aside), error);
+  if (error)
+    return Log::Alert("{} is damaged, and cannot be moved aside: {}. {}", name, error.message(), reason);
+  Log::Alert("{} is damaged, and counts as missing. Its text is kept in {}. {}", name, aside, reason);
 }
 
 std::string RandomIdentifier() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,23 @@ class DesktopForm : public Service {
 std::string ServiceFile(std::string_view name);
 // A file that cannot be read is logged, and counts as missing.
 std::optional<std::string> ReadServiceFile(std::string_view name);
+// Moves a damaged file to NAME.damaged, so that what it held is not written over, and alerts with the reason.
+void SetServiceFileAside(std::string_view name, std::string_view reason);
+
+// A file read by `parse`, which throws when the text is damaged. A damaged file is set aside, and counts as
+// missing.
+template <class Parse>
+auto ReadServiceJson(std::string_view name, Parse parse) -> std::optional<decltype(parse(std::string()))> {
+  const auto text = ReadServiceFile(name);
+  if (!text) return std::nullopt;
+  try {
+    return parse(*text);
+  } catch (const std::exception& error) {
+    SetServiceFileAside(name, error.what());
+    return std::nullopt;
+  }
+}
+
 // 32 hexadecimal digits. It leaves the game's own random numbers alone.
 std::string RandomIdentifier();
 

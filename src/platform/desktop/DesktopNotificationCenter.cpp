@@ -9,12 +9,8 @@ namespace {
 constexpr std::string_view SCHEDULE_FILE = "notifications.json";
 constexpr Seconds CHECK_INTERVAL = 1s;
 
-NotificationSchedule LoadSchedule() try {
-  const auto text = ReadServiceFile(SCHEDULE_FILE);
-  return text ? NotificationSchedule::FromJson(*text) : NotificationSchedule{};
-} catch (const std::exception& error) {
-  Log::Alert("The schedule in {} is damaged, and starts empty: {}", SCHEDULE_FILE, error.what());
-  return {};
+NotificationSchedule LoadSchedule() {
+  return ReadServiceJson(SCHEDULE_FILE, NotificationSchedule::FromJson).value_or(NotificationSchedule{});
 }
 
 // Keeps the schedule in a file and shows nothing. A desktop asks for no permission, so only an outage

@@ -21,16 +21,19 @@ class DesktopPushMessaging : public DesktopForm<PushMessaging> {
     for (const PushMessage& message : TakeMessages()) onMessageReceived.Emit(message);
   }
 
-  static std::vector<PushMessage> TakeMessages() try {
+  static std::vector<PushMessage> ParseMessages(const std::string& text) {
     std::vector<PushMessage> messages;
-    const auto text = ReadServiceFile(INBOX_FILE);
-    if (!text) return messages;
-    for (const auto& entry : nlohmann::json::parse(*text)) {
+    for (const auto& entry : nlohmann::json::parse(text)) {
       messages.push_back({entry.value("from", ""), entry.value("title", ""), entry.value("body", "")});
     }
-    Files::Remove(ServiceFile(INBOX_FILE));
     return messages;
-  } catch (const std::exception& error) {
+  }
+
+  static std::vector<PushMessage> TakeMessages() try {
+    auto messages = ReadServiceJson(INBOX_FILE, ParseMessages);
+    if (messages) Files::Remove(ServiceFile(INBOX_FILE));
+    return std::move(messages).value_or(std::vector<PushMessage>{});
+  } catch (const std::system_error& error) {
     Log::Alert("The messages in {} were not delivered: {}", INBOX_FILE, error.what());
     return {};
   }

@@ -26,6 +26,16 @@ std::optional<RemoteConfig::Values> ParseValues(const std::string& text) {
   return values;
 }
 
+// The values of the last activation, kept for this launch.
+RemoteConfig::Values ReadActive() {
+  const auto parse = [](const std::string& text) {
+    auto values = ParseValues(text);
+    if (!values) throw ServiceError("It is no JSON object.");
+    return std::move(*values);
+  };
+  return ReadServiceJson(ACTIVE_FILE, parse).value_or(RemoteConfig::Values{});
+}
+
 // Something that is there and wrong is worth a line even while the log is off.
 [[noreturn]] void ThrowAndAlert(const std::string& reason) {
   Log::Alert("{}", reason);
@@ -46,9 +56,6 @@ Task<std::string> Download(Seconds timeout) {
 // Only fetching reaches out, so an outage leaves the options and the activation working.
 class DesktopRemoteConfig : public DesktopForm<RemoteConfig> {
  public:
-  DesktopRemoteConfig()
-      : _active(ParseValues(ReadServiceFile(ACTIVE_FILE).value_or("")).value_or(Values{})) {}
-
   Task<> SetOptions(Options options) override {
     co_await NextFrame(WhileAlive());
     _options = options;
@@ -96,7 +103,7 @@ class DesktopRemoteConfig : public DesktopForm<RemoteConfig> {
   }
 
   Options _options;
-  Values _active;
+  Values _active = ReadActive();
   std::optional<Values> _fetched;
   std::optional<double> _fetchedAt;
 };

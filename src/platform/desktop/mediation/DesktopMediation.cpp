@@ -42,12 +42,12 @@ class DesktopMediation : public DesktopForm<Mediation> {
     onInitialized.Emit();
   }
 
-  static TestAdSupply::Failures ReadFailures() try {
-    const auto json = nlohmann::json::parse(ReadServiceFile(SETTINGS_FILE).value_or("{}"));
-    return {.loads = json.value("failLoads", 0), .shows = json.value("failShows", 0)};
-  } catch (const nlohmann::json::exception& error) {
-    Log::Alert("{} is passed over: {}", SETTINGS_FILE, error.what());
-    return {};
+  static TestAdSupply::Failures ReadFailures() {
+    const auto parse = [](const std::string& text) -> TestAdSupply::Failures {
+      const auto json = nlohmann::json::parse(text);
+      return {.loads = json.value("failLoads", 0), .shows = json.value("failShows", 0)};
+    };
+    return ReadServiceJson(SETTINGS_FILE, parse).value_or(TestAdSupply::Failures{});
   }
 
   std::array<TestAdSupply*, 4> Supplies() {
