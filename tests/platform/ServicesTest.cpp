@@ -1,5 +1,7 @@
 #include "platform/ServicesTest.h"
 
+#include "engine/scene/Scenes.h"
+#include "platform/desktop/mediation/TestAd.h"
 #include "platform/services/Authentication.h"
 #include "platform/services/Backend.h"
 #include "platform/services/Mediation.h"
@@ -26,8 +28,12 @@ TEST_F(ServicesTest, AnOutageFailsOrHoldsBackOneService) {
 
 TEST_F(ServicesTest, AReplacedServiceCancelsWhatItOwed) {
   const auto signIn = PerRun<Authentication>().SignInAnonymously();
+  PerRun<Mediation>().ShowDebugger();
+  ASSERT_TRUE(Scenes::Find<TestAd>());
   InstallDesktopServices();
   EXPECT_THROW(Await(signIn), Cancelled);
+  RunFrames();
+  EXPECT_FALSE(Scenes::Find<TestAd>());
 }
 
 TEST_F(ServicesTest, TheAnonymousUserLasts) {

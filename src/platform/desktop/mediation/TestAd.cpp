@@ -7,19 +7,33 @@
 #include "platform/desktop/mediation/TestAdTemplates.h"
 
 namespace Platform {
+namespace {
+
+void TakeAway(const Handle<TestAd>& ad) {
+  if (!ad) return;
+  ad->GetObject().SetActive(false);
+  ad->GetObject().Destroy();
+}
+
+}  // namespace
 
 Task<bool> TestAd::Play(std::string headline, std::string note, CancellationToken token) {
   Object& root = Object::Create("TestAd", [=](Object& object) { BuildTestAd(object, headline, note); });
   root.KeepAcrossScenes();
   const Handle<TestAd> ad = root.Get<TestAd>();
-  // A stay in the background does not count as watching.
-  for (Seconds shown{0}; shown < DURATION && !ad->_isClosed;
-       shown += Seconds(std::min(Time::Delta(Clock::Real), Time::MAX_DELTA))) {
-    ad->_timeBar->SetFillAmount(shown / DURATION);
-    co_await NextFrame(token);
+  try {
+    // A stay in the background does not count as watching.
+    for (Seconds shown{0}; shown < DURATION && !ad->_isClosed;
+         shown += Seconds(std::min(Time::Delta(Clock::Real), Time::MAX_DELTA))) {
+      ad->_timeBar->SetFillAmount(shown / DURATION);
+      co_await NextFrame(token);
+    }
+  } catch (...) {
+    // It takes every touch, and it outlasts scenes, so a showing that is called off must take it away too.
+    TakeAway(ad);
+    throw;
   }
-  ad->GetObject().SetActive(false);
-  ad->GetObject().Destroy();
+  TakeAway(ad);
   co_return !ad->_isClosed;
 }
 
