@@ -62,7 +62,10 @@ TEST_F(RemoteConfigTest, AnAddressTakesThePlaceOfTheFile) {
   Relaunch();
   EXPECT_THROW(Await(Config().Fetch(0s)), ServiceError);
   EXPECT_EQ(Config().GetValue("source"), "server");
+  setenv(URL_VARIABLE, "http://example.invalid/config?key=secret", 1);
+  EXPECT_THROW(Await(Config().Fetch(0s)), ServiceError);
   EXPECT_EQ(Logged("Cannot fetch"), 1);
+  EXPECT_EQ(Logged("is not https"), 1);
   EXPECT_EQ(Logged("secret"), 0);
 }
 

@@ -48,6 +48,11 @@ Task<std::string> Download(Seconds timeout) {
     if (auto text = ReadServiceFile(SOURCE_FILE)) co_return std::move(*text);
     throw ServiceError("There is no remote configuration.");
   }
+  // What it fetches drives the advertisements and campaigns, so nobody on the way may read or change it. The
+  // address may be secret, so the refusal does not repeat it.
+  if (!Http::IsSecureWebAddress(url)) {
+    ThrowAndAlert(fmt::format("{} is not https, nor plain http to this machine.", URL_VARIABLE));
+  }
   Http::Response response = co_await Http::Get(url, timeout);
   if (!response.IsSuccess()) ThrowAndAlert("Cannot fetch the remote configuration: " + response.error);
   co_return std::move(response.body);
