@@ -11,17 +11,18 @@
 namespace Platform::Http {
 namespace {
 
+bool HasScheme(std::string_view url, std::string_view scheme) {
+  return url.size() > scheme.size() && Strings::ToLower(url.substr(0, scheme.size())) == scheme;
+}
+
 Task<Response> Send(Request request) {
   if (!IsWebAddress(request.url)) {
     co_await NextFrame();
     co_return Response{.error = "Not a web address"};
   }
+  request.staysOnHttps = HasScheme(request.url, "https://");
   co_return co_await Workers::Compute<Response>(
       [request](const std::stop_token& stop) { return Transfer(request, stop); });
-}
-
-bool HasScheme(std::string_view url, std::string_view scheme) {
-  return url.size() > scheme.size() && Strings::ToLower(url.substr(0, scheme.size())) == scheme;
 }
 
 // The host of a web address, without the user before it or the port after it.

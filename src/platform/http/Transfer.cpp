@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/core/Strings.h"
-
 namespace Platform::Http {
 namespace {
 
@@ -40,9 +38,7 @@ void SetTerms(CURL* easy, const Request& request) {
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  // What was asked for over https is not fetched in the clear.
-  const bool isSecure = Strings::ToLower(request.url.substr(0, 8)) == "https://";
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.staysOnHttps ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.json ? 0L : 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);

@@ -13,6 +13,8 @@ struct Request {
   // With one it is a POST.
   std::optional<std::string> json;
   Seconds timeout;
+  // Asked for over https, so it is not led on in the clear.
+  bool staysOnHttps = false;
 };
 
 // Blocks until the answer, the time-out or the stop, whichever comes first.
