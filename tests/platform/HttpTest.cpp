@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/http/Http.h"
+#include "platform/http/Transfer.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -53,6 +54,14 @@ TEST(Http, OnlyTheMachineItselfIsSafeWithoutHttps) {
                                                 {"https://", false},
                                                 {"ftp://time.example", false}};
   for (const auto& [url, isSafe] : cases) EXPECT_EQ(Http::IsSecureWebAddress(url), isSafe) << url;
+}
+
+TEST(Http, AStopIsToldApartFromAFailure) {
+  const LoopbackServer silent({.hangs = true});
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_EQ(Http::Transfer({.url = silent.Url(), .timeout = 24h}, stop.get_token()).error,
+            "The request was stopped");
 }
 
 TEST_F(HttpTest, QuittingDoesNotWaitForAnAnswer) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <variant>
 
 namespace Platform::Http {
 namespace {
@@ -13,6 +14,9 @@ namespace {
 constexpr std::size_t MAX_BODY_BYTES = 32 << 20;
 constexpr long MAX_REDIRECTS = 5;
 constexpr int POLL_MS = 1000;
+
+// What the library made of a transfer, or why it has no such answer.
+using Outcome = std::variant<CURLcode, std::string>;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* held) { Free(held); })>;
@@ -54,18 +58,23 @@ void SetBody(CURL* easy, const std::string& json, const curl_slist* headers) {
 }
 
 // Only the multi interface can be woken from another thread.
-CURLcode Perform(CURL* easy, const std::stop_token& stop) {
+Outcome Perform(CURL* easy, const std::stop_token& stop) {
   const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
   const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
   curl_multi_add_handle(multi.get(), easy);
   int count = 0;
-  while (!stop.stop_requested() && curl_multi_perform(multi.get(), &count) == CURLM_OK && count > 0) {
+  CURLMcode state = CURLM_OK;
+  while (!stop.stop_requested() && (state = curl_multi_perform(multi.get(), &count)) == CURLM_OK &&
+         count > 0) {
     curl_multi_poll(multi.get(), nullptr, 0, POLL_MS, nullptr);
   }
-  const CURLMsg* outcome = curl_multi_info_read(multi.get(), &count);
-  const CURLcode code = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
+  // The message goes with the handle, so its result is taken first.
+  const CURLMsg* done = curl_multi_info_read(multi.get(), &count);
+  const Outcome outcome =
+      done ? Outcome(done->data.result)
+           : Outcome(stop.stop_requested() ? "The request was stopped" : curl_multi_strerror(state));
   curl_multi_remove_handle(multi.get(), easy);
-  return code;
+  return outcome;
 }
 
 Response Conclude(CURL* easy, CURLcode code, std::string body) {
@@ -92,8 +101,9 @@ Response Transfer(const Request& request, const std::stop_token& stop) {
   if (request.json) SetBody(easy.get(), *request.json, headers.get());
   curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, Receive);
   curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
-  const CURLcode code = Perform(easy.get(), stop);
-  return Conclude(easy.get(), code, std::move(body));
+  const auto outcome = Perform(easy.get(), stop);
+  if (const auto* failure = std::get_if<std::string>(&outcome)) return {.error = *failure};
+  return Conclude(easy.get(), std::get<CURLcode>(outcome), std::move(body));
 }
 
 }  // namespace Platform::Http
