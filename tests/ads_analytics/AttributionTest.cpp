@@ -93,6 +93,7 @@ TEST_F(AttributionTest, EmptyValuesAreLeftOutOfReports) {
                           .placement = "theirs",
                           .place = "ours"});
   Manager().SendEvent("custom", {{"empty", ""}, {"kept", "1"}});
+  RunFrames();
   EXPECT_THAT(Reports("attribution"),
               ElementsAre(R"(ad_revenue monetization_network="net" mediation_network=13 currency="USD" )"
                           R"(revenue=0.5 ad_type="BANNER" placement="theirs")",

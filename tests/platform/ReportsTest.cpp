@@ -7,6 +7,7 @@
 #include "platform/services/PushMessaging.h"
 #include "platform/services/Social.h"
 #include "support/DiskTrouble.h"
+#include "support/Reports.h"
 
 namespace Platform {
 namespace {
@@ -55,6 +56,23 @@ TEST_F(ReportsTest, ConversionDataIsDeliveredOnlyWhenItIsSound) {
   }
   EXPECT_THAT(heard, ElementsAre("failed", "failed", R"({"campaign": "spring"})"));
   EXPECT_EQ(Logged("is no JSON object"), 1);
+}
+
+TEST_F(ReportsTest, AnEventIsAnsweredForAsTheServiceIsOnceItAnswers) {
+  std::vector<int> statuses;
+  Attribution& attribution = PerRun<Attribution>();
+  attribution.onEventResponse.Subscribe({}, [&](int status) { statuses.push_back(status); });
+  SetOutage<Attribution>(Outage::Failing);
+  attribution.SendEvent("failing", {});
+  RunFrames();
+  SetOutage<Attribution>(Outage::Hanging);
+  attribution.SendEvent("hanging", {});
+  RunFrames(3);
+  EXPECT_THAT(statuses, ElementsAre(503));
+  SetOutage<Attribution>(Outage::None);
+  RunFrames();
+  EXPECT_THAT(statuses, ElementsAre(503, 200));
+  EXPECT_THAT(Reports("attribution"), ElementsAre("hanging"));
 }
 
 TEST_F(ReportsTest, NoKeyOrTokenReachesTheLogOrAFile) {

@@ -49,13 +49,14 @@ class DesktopAttribution : public DesktopForm<Attribution> {
 
   void Report(const std::string& event, const Values& values, std::vector<AnalyticsParameter> parameters) {
     for (const auto& [key, value] : values) parameters.push_back({key, value});
-    if (IsWorking()) _reports.Write(event, parameters);
-    Respond(IsWorking() ? STATUS_OK : STATUS_UNAVAILABLE).Forget();
+    Deliver(event, std::move(parameters)).Forget();
   }
 
-  Task<> Respond(int status) {
-    co_await Answer();
-    onEventResponse.Emit(status);
+  // Whether it works is known only once it answers: a hanging service may be working again by then.
+  Task<> Deliver(std::string event, std::vector<AnalyticsParameter> parameters) {
+    const bool working = co_await Answer();
+    if (working) _reports.Write(event, parameters);
+    onEventResponse.Emit(working ? STATUS_OK : STATUS_UNAVAILABLE);
   }
 
   bool _debug = false;
