@@ -58,5 +58,12 @@ INSTANTIATE_TEST_SUITE_P(, ReviewHandlerTest,
                                          Trouble::RequestThrows, Trouble::LaunchError, Trouble::LaunchThrows),
                          [](const auto& test) { return EnumName(test.param); });
 
+using ReviewLaunchTest = ServicesTest;
+
+TEST_F(ReviewLaunchTest, ALaunchWithoutARequestSaysSo) {
+  EXPECT_THAT([&] { Await(ReviewHandler::LaunchReview()); },
+              testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("no request")));
+}
+
 }  // namespace
 }  // namespace Game::SDK

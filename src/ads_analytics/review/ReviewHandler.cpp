@@ -55,6 +55,7 @@ Task<bool> Request() {
 Task<bool> LaunchReview() {
   Log::Info("LaunchReview");
   const auto ticket = std::exchange(PerRun<ReviewFlow>().s_playReviewInfo, std::nullopt);
+  if (!ticket) throw std::logic_error("There is no review to launch: no request has given a ticket.");
   const ReviewError error = co_await PerRun<StoreReview>().Launch(ticket.value());
   Log::Info("LaunchReview {}", EnumName(error));
   co_return error == ReviewError::NoError;

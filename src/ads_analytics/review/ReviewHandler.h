@@ -12,7 +12,7 @@ Signal<>& OnReviewed();
 
 // Runs the whole flow behind the wait overlay, and tells whether it went through. It never fails.
 Task<bool> Request();
-// Uses up the ticket of the last request.
+// Uses up the ticket of the last request, and fails when there is none.
 Task<bool> LaunchReview();
 
 }  // namespace Game::SDK::ReviewHandler
