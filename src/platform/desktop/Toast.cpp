@@ -3,13 +3,12 @@
 #include "engine/core/Timers.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeArea.h"
-#include "engine/ui/Text.h"
+#include "platform/desktop/OverlayLayout.h"
 
 namespace Platform {
 namespace {
+
+using namespace Overlay;
 
 // Above the test advertisements, which are the system's too.
 constexpr int TOAST_ORDER = 1002;
@@ -18,24 +17,13 @@ constexpr Color PLATE = Color::Rgb(0x14123a, 0.92f);
 constexpr Vec2 PLATE_SIZE{860, 150};
 // Clear of a banner and of the controls along the bottom of the screen.
 constexpr float PLATE_RISE = 820;
+constexpr Rect BOTTOM_MIDDLE{{0.5f, 0}, {0.5f, 0}};
 
 void BuildToast(Object& root, const std::string& message) {
   root.Add<Canvas>(TOAST_ORDER);
-  Object& safe = root.AddChild("SafeArea");
-  RectOf(safe).SetAnchors({0, 0}, {1, 1});
-  safe.Add<SafeArea>();
-
-  Object& plate = safe.AddChild("Plate");
-  RectTransform& rect = RectOf(plate);
-  rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-  rect.SetSizeDelta(PLATE_SIZE);
-  rect.SetAnchoredPosition({0, PLATE_RISE});
-  plate.Add<Image>(Sprite("ui/rounded")).SetColor(PLATE);
-
-  Object& label = plate.AddChild("Message");
-  RectOf(label).SetAnchors({0, 0}, {1, 1});
-  RectOf(label).SetSizeDelta({-60, -20});
-  label.Add<Text>(TextStyle{.size = 46, .minSize = 28, .color = Color::WHITE, .wrap = true}, message);
+  Object& plate = Box(SafePart(root), "Plate", BOTTOM_MIDDLE, PLATE_SIZE, {0, PLATE_RISE});
+  Paint(plate, PLATE, Sprite("ui/rounded"));
+  Write(Box(plate, "Message", ALL, {-60, -20}), message, 46, 28, Color::WHITE);
 }
 
 }  // namespace

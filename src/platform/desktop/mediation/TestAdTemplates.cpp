@@ -4,12 +4,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SafeArea.h"
-#include "engine/ui/Text.h"
+#include "platform/desktop/OverlayLayout.h"
 #include "platform/desktop/mediation/TestAd.h"
 
 namespace Platform {
 namespace {
+
+using namespace Overlay;
 
 constexpr int BANNER_ORDER = 1000;
 constexpr int FULL_SCREEN_ORDER = 1001;
@@ -21,36 +22,9 @@ constexpr Color PANEL = Color::Rgb(0x2b2670);
 constexpr Color DIM_TEXT = Color::Rgb(0x7d76b8);
 constexpr Color SOFT_TEXT = Color::Rgb(0xb7b0ee);
 
-// A child between two anchors of its parent, larger than their span by `size`.
-Object& Box(Object& parent, std::string name, Rect anchors, Vec2 size = Vec2(0), Vec2 offset = Vec2(0)) {
-  Object& child = parent.AddChild(std::move(name));
-  RectTransform& rect = RectOf(child);
-  rect.SetAnchors(anchors.min, anchors.max);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return child;
-}
-
-constexpr Rect ALL{{0, 0}, {1, 1}};
 constexpr Rect MIDDLE{{0.5f, 0.5f}, {0.5f, 0.5f}};
 constexpr Rect TOP_RIGHT{{1, 1}, {1, 1}};
 constexpr Rect BOTTOM_EDGE{{0, 0}, {1, 0}};
-
-Image& Paint(Object& object, Color color, Sprite sprite = {}) {
-  auto& image = object.Add<Image>(sprite);
-  image.SetColor(color);
-  return image;
-}
-
-void Write(Object& object, const std::string& text, float size, Color color) {
-  object.Add<Text>(TextStyle{.size = size, .minSize = size / 2, .color = color, .wrap = true}, text);
-}
-
-Object& SafePart(Object& root) {
-  Object& safe = Box(root, "SafeArea", ALL);
-  safe.Add<SafeArea>();
-  return safe;
-}
 
 void AddCloseButton(Object& parent, TestAd& ad) {
   Object& close = Box(parent, "Close", TOP_RIGHT, Vec2(130), {-115, -130});
