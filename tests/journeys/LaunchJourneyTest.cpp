@@ -179,18 +179,36 @@ TEST_F(LaunchJourney, ABrokenAssetIsShownOnTheScreenAndNamedInTheLog) {
   const TempDir assets;
   std::filesystem::copy(AssetFiles::Locate(), assets.Path(), std::filesystem::copy_options::recursive);
   _options.assetDir = assets.Path();
-  for (const char* file : {"animations/logo.json", "config/board_colors.json", "config/AdNetworkConfig.json",
-                           "config/boosters.json", "config/introductions.json", "tables/Config.json",
-                           "strings/en/launch.json"}) {
-    SCOPED_TRACE(file);
-    const std::string sound = assets.Read(file);
+  // The whole file is spoilt where no text of it is named; the log names the file and the spoilt text.
+  struct Mistake {
+    const char* file;
+    std::string_view text = "";
+    std::string_view spoilt = "{broken";
+  };
+  for (const Mistake& mistake : std::initializer_list<Mistake>{
+           {"animations/logo.json"},
+           {"config/board_colors.json"},
+           {"config/board_colors.json", R"("3a3478-171536")", R"("3a3478_171536")"},
+           {"config/board_colors.json", R"(, "3a3478-171536")", ""},
+           {"config/AdNetworkConfig.json"},
+           {"config/boosters.json"},
+           {"config/introductions.json"},
+           {"tables/Config.json"},
+           {"strings/en/launch.json"}}) {
+    SCOPED_TRACE(testing::Message() << mistake.file << " " << mistake.text);
+    const std::string sound = assets.Read(mistake.file);
     ASSERT_THAT(sound, Not(IsEmpty()));
-    assets.Write(file, "{broken");
+    const std::size_t at = mistake.text.empty() ? 0 : sound.find(mistake.text);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t length = mistake.text.empty() ? sound.size() : mistake.text.size();
+    assets.Write(mistake.file, std::string(sound).replace(at, length, mistake.spoilt));
     Launch();
     _game->Wait(6s);
     EXPECT_TRUE(Scenes::Active().FindChild(LaunchFailure::NOTICE));
-    EXPECT_THAT(TakeFailures(), testing::Contains(testing::HasSubstr(file)));
-    assets.Write(file, sound);
+    const std::string_view named = mistake.text.empty() ? "" : mistake.spoilt;
+    EXPECT_THAT(TakeFailures(), testing::Contains(testing::AllOf(testing::HasSubstr(mistake.file),
+                                                                 testing::HasSubstr(std::string(named)))));
+    assets.Write(mistake.file, sound);
   }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "content/board/BoardContent.h"
 #include "engine/assets/AssetFiles.h"
 #include "foundation/json/Json.h"
@@ -32,6 +34,18 @@ ColorData ReadSnake(const Json& snake) {
           .tail = Sprite("board/snake_tail", swaps)};
 }
 
+// AddGradient passes over a text it cannot read; here that would leave the level background short.
+void ReadBackgrounds(const Json& backgrounds, ColorConfig& config) {
+  for (const Json& topToBottom : backgrounds) {
+    const std::size_t before = config.bgData.size();
+    config.AddGradient(topToBottom.get<std::string>());
+    if (config.bgData.size() == before) throw JsonError(topToBottom.dump() + " is not a background.");
+  }
+  if (std::ssize(config.bgData) < ColorConfig::GRADIENT_COUNT)
+    throw JsonError(fmt::format("There are {} backgrounds, and the level background needs {}.",
+                                config.bgData.size(), ColorConfig::GRADIENT_COUNT));
+}
+
 }  // namespace
 
 ColorConfig LoadColorConfig() try {
@@ -42,7 +56,7 @@ ColorConfig LoadColorConfig() try {
                      .arrowHighlightColor = ReadColor(json.at("arrowHighlightColor")),
                      .arrowGoAwayColor = ReadColor(json.at("arrowGoAwayColor"))};
   for (const Json& snake : json.at("snakes")) config.colors.push_back(ReadSnake(snake));
-  for (const Json& topToBottom : json.at("backgrounds")) config.AddGradient(topToBottom.get<std::string>());
+  ReadBackgrounds(json.at("backgrounds"), config);
   return config;
 } catch (const std::exception& error) {
   throw JsonError(std::string(COLORS_FILE) + " cannot be read: " + error.what());

@@ -9,7 +9,6 @@ namespace Game::MainGame::Gameplay {
 namespace {
 
 constexpr int LEVELS_PER_GRADIENT = 5;
-constexpr int GRADIENT_COUNT = 10;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ void GradientImageBackground::ChangeRandomBg() {
 }
 
 void GradientImageBackground::ShowGradientOf(int level) {
-  const int entry = (std::max(level, 1) - 1) / LEVELS_PER_GRADIENT % GRADIENT_COUNT;
+  const int entry = (std::max(level, 1) - 1) / LEVELS_PER_GRADIENT % ColorConfig::GRADIENT_COUNT;
   const auto& keys = Common::ColorConfig().bgData.at(entry).gradient.Stops();
   _image->SetColors(keys.at(0).color, keys.at(1).color);
 }

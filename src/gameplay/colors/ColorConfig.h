@@ -28,6 +28,9 @@ struct BackgroundData {
 
 // All the colours of the board.
 struct ColorConfig {
+  // The level background moves through this many gradients, so bgData holds at least as many.
+  static constexpr int GRADIENT_COUNT = 10;
+
   // In the order of ColorID, from Red on.
   std::vector<ColorData> colors;
   std::vector<BackgroundData> bgData;
