@@ -179,20 +179,27 @@ TEST_F(LaunchJourney, ABrokenAssetIsShownOnTheScreenAndNamedInTheLog) {
   const TempDir assets;
   std::filesystem::copy(AssetFiles::Locate(), assets.Path(), std::filesystem::copy_options::recursive);
   _options.assetDir = assets.Path();
-  // The whole file is spoilt where no text of it is named; the log names the file and the spoilt text.
+  // The whole file is spoilt where no text of it is given. The log names the file, or what the row names.
   struct Mistake {
     const char* file;
     std::string_view text = "";
     std::string_view spoilt = "{broken";
+    const char* named = nullptr;
   };
   for (const Mistake& mistake : std::initializer_list<Mistake>{
            {"animations/logo.json"},
            {"config/board_colors.json"},
-           {"config/board_colors.json", R"("3a3478-171536")", R"("3a3478_171536")"},
-           {"config/board_colors.json", R"(, "3a3478-171536")", ""},
+           {"config/board_colors.json", R"("3a3478-171536")", R"("3a3478_171536")",
+            R"(config/board_colors.json cannot be read: "3a3478_171536")"},
+           {"config/board_colors.json", R"(, "3a3478-171536")", "",
+            "config/board_colors.json cannot be read: There are 9"},
            {"config/AdNetworkConfig.json"},
            {"config/boosters.json"},
+           {"config/boosters.json", R"("boosterType": "Hint")", R"("boosterType": "Ruler")", "for Hint with"},
+           {"config/boosters.json", R"("resourceType": "RulerToken")", R"("resourceType": "HintToken")",
+            "for Ruler with"},
            {"config/introductions.json"},
+           {"config/introductions.json", "},\n    {", R"(}], "unused": [{)", "introductions has 1"},
            {"tables/Config.json"},
            {"strings/en/launch.json"}}) {
     SCOPED_TRACE(testing::Message() << mistake.file << " " << mistake.text);
@@ -205,9 +212,8 @@ TEST_F(LaunchJourney, ABrokenAssetIsShownOnTheScreenAndNamedInTheLog) {
     Launch();
     _game->Wait(6s);
     EXPECT_TRUE(Scenes::Active().FindChild(LaunchFailure::NOTICE));
-    const std::string_view named = mistake.text.empty() ? "" : mistake.spoilt;
-    EXPECT_THAT(TakeFailures(), testing::Contains(testing::AllOf(testing::HasSubstr(mistake.file),
-                                                                 testing::HasSubstr(std::string(named)))));
+    EXPECT_THAT(TakeFailures(),
+                testing::Contains(testing::HasSubstr(mistake.named ? mistake.named : mistake.file)));
     assets.Write(mistake.file, sound);
   }
 }

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
+#include "engine/core/EnumName.h"
 #include "gameplay/GameController.h"
 #include "platform/localization/Localization.h"
 #include "shell/flow/GamePause.h"
@@ -12,6 +15,9 @@ namespace Game::MainGame {
 using Enum::ResourceType;
 
 void PurchaseBoosterPanel::Setup(Enum::BoosterType boosterType) {
+  // An offer of nothing would never be shown, and so never closed.
+  if (!_boosterData->GetBoosterData(boosterType))
+    throw std::runtime_error("The catalogue of boosters has no entry for " + EnumName(boosterType) + ".");
   _boosterType = boosterType;
   for (const BoosterData& entry : _boosterData->boosterDatas) {
     if (entry.boosterType == boosterType) SetUp(entry);

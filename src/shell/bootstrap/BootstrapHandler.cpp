@@ -1,5 +1,7 @@
 #include "shell/bootstrap/BootstrapHandler.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "ads_analytics/advertisement/AdManager.h"
@@ -29,6 +31,7 @@
 #include "data/sdk/ConfigHandler.h"
 #include "data/tables/DB_Mode1Groups.h"
 #include "engine/assets/Catalogue.h"
+#include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/ServiceError.h"
@@ -40,6 +43,7 @@
 #include "shell/boosters/BoosterDataSO.h"
 #include "shell/bootstrap/RemoteValues.h"
 #include "shell/debug/CustomDebugOption.h"
+#include "shell/flow/GamePanel.h"
 #include "shell/home/QuickMessagePanel.h"
 #include "shell/progress/GameProgressTracker.h"
 #include "shell/review/ReviewPopUpTracker.h"
@@ -76,10 +80,29 @@ Task<> ChooseLanguage() {
   }
 }
 
+// The gifts and the offers look each booster up, and the gifts its token too.
+void CheckBoosters(const BoosterDataSO& catalogue) {
+  using enum Enum::BoosterType;
+  using enum Enum::ResourceType;
+  for (const auto& [booster, token] : {std::pair{Hint, HintToken}, std::pair{Ruler, RulerToken}}) {
+    const BoosterData* entry = catalogue.GetBoosterData(booster);
+    if (entry && entry->resourceType == token) continue;
+    throw std::runtime_error(fmt::format("The catalogue of boosters has no entry for {} with the token {}.",
+                                         EnumName(booster), EnumName(token)));
+  }
+}
+
+void CheckIntroductions(const ObjectIntroDataSO& catalogue) {
+  if (catalogue.list.size() >= std::size(GamePanel::INTRO_LEVELS)) return;
+  throw std::runtime_error(
+      fmt::format("The catalogue of introductions has {} entries, and the game shows {}.",
+                  catalogue.list.size(), std::size(GamePanel::INTRO_LEVELS)));
+}
+
 // The screens of a level read these only in play, where a broken one would go unseen.
 Task<> ReadScreenData() {
-  Catalogue::Require<BoosterDataSO>(BoosterDataSO::PATH);
-  Catalogue::Require<ObjectIntroDataSO>(ObjectIntroDataSO::PATH);
+  CheckBoosters(*Catalogue::Require<BoosterDataSO>(BoosterDataSO::PATH));
+  CheckIntroductions(*Catalogue::Require<ObjectIntroDataSO>(ObjectIntroDataSO::PATH));
   co_return;
 }
 

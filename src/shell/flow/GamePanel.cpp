@@ -32,8 +32,6 @@ namespace {
 constexpr int HINT_GIFT_LEVEL = 6;
 constexpr int PINCH_TUTORIAL_LEVEL = 7;
 constexpr int RULER_GIFT_LEVEL = 12;
-// In the order of the catalogue's entries.
-constexpr int INTRO_LEVELS[] = {15, 31};
 
 }  // namespace
 

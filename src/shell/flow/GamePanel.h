@@ -15,6 +15,9 @@ struct ObjectIntroDataSO;
 // The screen that is up while a level is played. Each start of a level and each continue gets a new one.
 class GamePanel : public Panel {
  public:
+  // The levels that introduce a new piece, in the order of the introductions' catalogue.
+  static constexpr int INTRO_LEVELS[] = {15, 31};
+
   // Creates one and sets it up.
   static void Open(int limitTime, bool showLevelName);
 
