@@ -289,6 +289,35 @@ TEST_F(TeachingJourney, AGiftAndItsTutorialKeepThePauseScreenAway) {
   AwaitPanel("PausePanel");
 }
 
+// A pop-up that cannot be made or set up must not leave the level paused and the game panel deaf.
+TEST_F(TeachingJourney, APopUpThatCannotBeMadeGivesThePlayBack) {
+  const auto noBoosters = [] {
+    Catalogue::Add<BoosterDataSO>(BoosterDataSO::PATH, [] { return BoosterDataSO{}; });
+  };
+  const struct {
+    SavedGame save;
+    std::function<void()> spoil;
+    const char* button;
+    const char* next;
+    const char* nextPanel;
+  } cases[] = {{{.level = 6, .hadBoosterGifts = false}, noBoosters, nullptr, "Pause", "PausePanel"},
+               {{.level = 13}, noBoosters, "HintButton", "Pause", "PausePanel"},
+               {{.level = 13}, [] { Catalogue::Remove("PausePanel"); }, "Pause", "HintButton", OFFER}};
+  for (const auto& [save, spoil, button, next, nextPanel] : cases) {
+    SCOPED_TRACE(next);
+    LaunchWith(save);
+    spoil();
+    PressPlay();
+    AwaitUncovered();
+    if (button) _game->Press("GamePanel", button);
+    EXPECT_TRUE(PlayGoesOn());
+    EXPECT_THAT(TakeFailures(), Not(IsEmpty()));
+
+    _game->Press("GamePanel", next);
+    AwaitPanel(nextPanel);
+  }
+}
+
 TEST_F(TeachingJourney, TheFirstTutorialLeavesThePauseScreenItsPause) {
   LaunchWith({.level = 1});
   _game->Press("GamePanel", "Pause");

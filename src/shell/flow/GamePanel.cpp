@@ -35,6 +35,17 @@ constexpr int RULER_GIFT_LEVEL = 12;
 
 }  // namespace
 
+template <std::derived_from<Panel> T, class Method, class... Args>
+Task<> GamePanel::OpenPausing(std::string address, Method method, Args... args) {
+  try {
+    co_await detail::CreateAndCall<T>(std::move(address), method, std::move(args)...);
+  } catch (...) {
+    GamePause::Lift();
+    GiveChoiceBack();
+    throw;
+  }
+}
+
 void GamePanel::Open(int limitTime, bool showLevelName) {
   OpenPanel<GamePanel>("GamePanel", &GamePanel::Setup, limitTime, showLevelName);
 }
@@ -98,7 +109,7 @@ void GamePanel::ShowTutBooster(int level) {
 
 void GamePanel::GiveOnce(BoosterType booster, bool& wasGiven) {
   if (wasGiven || !Interrupt()) return;
-  OpenPanel<UnlockBoosterPanel>("UnlockBoosterPanel", &UnlockBoosterPanel::SetUp, booster);
+  OpenPausing<UnlockBoosterPanel>("UnlockBoosterPanel", &UnlockBoosterPanel::SetUp, booster).Forget();
   wasGiven = true;
   PlayerSave::Save<FTUEData>();
 }
@@ -115,9 +126,10 @@ Task<> GamePanel::ShowNewObjectIntro(int level) {
   co_await Delay(500ms, _open.Token());
   for (std::size_t entry = 0; entry < std::size(INTRO_LEVELS); ++entry) {
     if (level != INTRO_LEVELS[entry]) continue;
+    // Before the pause, which a short catalogue would otherwise keep.
+    const ObjectIntro intro = _objectIntroDataSO->list.at(entry);
     co_await Until([this] { return Interrupt(); }, _open.Token());
-    OpenPanel<NewObjectIntroPanel>("NewObjectIntroPanel", &NewObjectIntroPanel::Setup,
-                                   _objectIntroDataSO->list.at(entry));
+    OpenPausing<NewObjectIntroPanel>("NewObjectIntroPanel", &NewObjectIntroPanel::Setup, intro).Forget();
   }
 }
 
@@ -134,12 +146,12 @@ bool GamePanel::Interrupt() {
 }
 
 void GamePanel::Pause() {
-  if (Interrupt()) OpenPanel("PausePanel");
+  if (Interrupt()) OpenPausing<Panel>("PausePanel", &Panel::Show).Forget();
 }
 
 void GamePanel::OfferBooster(BoosterType booster) {
   if (!Interrupt()) return;
-  OpenPanel<PurchaseBoosterPanel>("PurchaseBoosterPanel", &PurchaseBoosterPanel::Setup, booster);
+  OpenPausing<PurchaseBoosterPanel>("PurchaseBoosterPanel", &PurchaseBoosterPanel::Setup, booster).Forget();
 }
 
 void GamePanel::Replay() {

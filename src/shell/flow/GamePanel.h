@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/enums/BoosterType.h"
 #include "shell/panels/Panel.h"
@@ -47,6 +48,10 @@ class GamePanel : public Panel {
   // Makes way for a pop-up that pauses the level. There is one at a time: it has the panel's choice until the
   // pause is lifted.
   [[nodiscard]] bool Interrupt();
+  // Opens the pop-up that Interrupt made way for. One that cannot be made or set up lifts the pause and gives
+  // the choice back, or the level would stay frozen for good.
+  template <std::derived_from<Panel> T, class Method, class... Args>
+  Task<> OpenPausing(std::string address, Method method, Args... args);
 
   void OnClearBoard() { Close(); }
   void OnLevelFailed() { Close(); }
