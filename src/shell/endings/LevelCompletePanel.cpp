@@ -59,7 +59,7 @@ Task<> LevelCompletePanel::Home() {
 }
 
 void LevelCompletePanel::NextNoReward() {
-  if (TakeChoice() && !CommonAction::Play(*this)) GiveChoiceBack();
+  ChooseTo([this] { return CommonAction::Play(*this); });
 }
 
 Task<> LevelCompletePanel::GrantReward(int amount, Handle<::RectTransform> from, std::string earnKey,

@@ -19,11 +19,11 @@ void LevelFailedPanel::Setup(LoseReasonType loseReason) {
 }
 
 void LevelFailedPanel::Replay() {
-  if (TakeChoice() && !CommonAction::Play(*this)) GiveChoiceBack();
+  ChooseTo([this] { return CommonAction::Play(*this); });
 }
 
 void LevelFailedPanel::Home() {
-  if (TakeChoice() && !CommonAction::GoHome(*this)) GiveChoiceBack();
+  ChooseTo([this] { return CommonAction::GoHome(*this); });
 }
 
 }  // namespace Game::MainGame

@@ -23,11 +23,11 @@ void PausePanel::Close() {
 }
 
 void PausePanel::Home() {
-  if (TakeChoice() && !CommonAction::Abandon(*this, Enum::LoseReasonType::Home)) GiveChoiceBack();
+  ChooseTo([this] { return CommonAction::Abandon(*this, Enum::LoseReasonType::Home); });
 }
 
 void PausePanel::Replay() {
-  if (TakeChoice() && !CommonAction::Abandon(*this, Enum::LoseReasonType::Replay)) GiveChoiceBack();
+  ChooseTo([this] { return CommonAction::Abandon(*this, Enum::LoseReasonType::Replay); });
 }
 
 void PausePanel::InitDebugConsole() {

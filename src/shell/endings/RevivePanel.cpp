@@ -28,8 +28,7 @@ Task<> RevivePanel::WatchAdsAndContinue() {
 }
 
 void RevivePanel::Restart() {
-  if (!TakeChoice()) return;
-  if (!CommonAction::Play(*this)) return GiveChoiceBack();
+  if (!ChooseTo([this] { return CommonAction::Play(*this); })) return;
   // This opens the level-failed screen under the transition, and that screen reports the loss.
   EventManager::Raise(LevelFailedEvent{.loseReason = LoseReasonType::OutOfHeart});
 }

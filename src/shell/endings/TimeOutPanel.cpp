@@ -25,7 +25,7 @@ Task<> TimeOutPanel::WatchAdsToRevive() {
 }
 
 void TimeOutPanel::Retry() {
-  if (TakeChoice() && !CommonAction::Play(*this)) GiveChoiceBack();
+  ChooseTo([this] { return CommonAction::Play(*this); });
 }
 
 void TimeOutPanel::Refuse() { GiveUp(Enum::LoseReasonType::TimeOut); }

@@ -155,11 +155,11 @@ void GamePanel::OfferBooster(BoosterType booster) {
 }
 
 void GamePanel::Replay() {
-  if (TakeChoice() && !CommonAction::Abandon(nullptr, LoseReasonType::Replay)) GiveChoiceBack();
+  ChooseTo([] { return CommonAction::Abandon(nullptr, LoseReasonType::Replay); });
 }
 
 void GamePanel::Home() {
-  if (TakeChoice() && !CommonAction::Abandon(nullptr, LoseReasonType::Home)) GiveChoiceBack();
+  ChooseTo([] { return CommonAction::Abandon(nullptr, LoseReasonType::Home); });
 }
 
 }  // namespace Game::MainGame

@@ -32,7 +32,7 @@ Task<> HomePanel::KeepBannerAway() {
 }
 
 void HomePanel::Play() {
-  if (TakeChoice() && !CommonAction::Play(*this)) GiveChoiceBack();
+  ChooseTo([this] { return CommonAction::Play(*this); });
 }
 
 Task<> HomePanel::Setting() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -55,6 +57,14 @@ class Panel : public Component {
   // choice back if it comes to nothing.
   [[nodiscard]] bool TakeChoice();
   void GiveChoiceBack() { _choiceTaken = false; }
+  // Takes the choice for a step that may refuse, and gives it back if it does. Returns whether it went on.
+  template <std::invocable Step>
+  bool ChooseTo(Step step) {
+    if (!TakeChoice()) return false;
+    if (std::invoke(step)) return true;
+    GiveChoiceBack();
+    return false;
+  }
 
  private:
   friend class PanelManager;
