@@ -71,9 +71,12 @@ void GameController::EndPlay() {
 }
 
 Task<std::shared_ptr<const LevelData>> GameController::BeginPlay(LevelSession session) {
+  const CancellationToken loading = _loading.Token();
   currentLevelSession = session;
   totalArrows.Set(session.levelData->ArrowCount());
   co_await _board->Init(session.levelData);
+  // A board that takes frames to build may have been overtaken by a later load, which alone may play.
+  loading.ThrowIfCancelled();
   _play.Renew();
   _losable.Renew();
   _isPaused = false;
