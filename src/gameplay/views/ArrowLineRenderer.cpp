@@ -38,7 +38,8 @@ void ArrowLineRenderer::Scale(float start, float end, Seconds time) {
     _head->SetLocalScale(factor);
     _lineRenderer->SetWidth(_initialWidth * factor);
   };
-  Motion::Value(start, end, time, Ease::OutSine, scale).Play(WhileEnabled());
+  _scale.Kill();
+  _scale = Motion::Value(start, end, time, Ease::OutSine, scale).Play(WhileEnabled());
 }
 
 void ArrowLineRenderer::GoAway() {

@@ -57,6 +57,7 @@ class ArrowLineRenderer : public ArrowRenderer {
   float _tailAt = 0;
   float _length = 0;
   Tween _tint;
+  Tween _scale;
 };
 
 // A node of a path that is edited as a chain of objects.
