@@ -28,7 +28,11 @@ Task<> TwirlLogo::Trigger(Seconds fadeInDuration) {
   co_await Delay(fadeInDuration);
 }
 
-Task<> TwirlLogo::Release(Seconds /*fadeOutDuration*/) { co_return _animator->SetTrigger(CLOSE_TRIGGER); }
+Task<> TwirlLogo::Release(Seconds /*fadeOutDuration*/) {
+  // Without the animator no closing would play, and none would end by uncovering the screen.
+  if (!_animator) co_return GetObject().SetActive(false);
+  _animator->SetTrigger(CLOSE_TRIGGER);
+}
 
 void TwirlLogo::AppearLogo() {
   if (logoAnimation) logoAnimation->skeleton.ClearTrack();
