@@ -12,8 +12,8 @@ void RegisterBoard();
 // For the levels that start from now on.
 void UseArrowView(ArrowView view);
 
-// The board's share of the main scene. It comes first there, so that the controller starts before anything
-// asks for it.
+// The board's share of the main scene. It comes before every part that asks for the controller, so that the
+// controller starts first.
 void BuildBoardScene(Object& root);
 
 void BuildSnakeArrow(Object& root);

@@ -7,7 +7,7 @@
 namespace Game::MainGame {
 namespace {
 
-void BuildLoadingScreen(Object& root) {
+void BuildKitLoadingScreen(Object& root) {
   BuildKitTransitioner(root);
   // Up from the scene's first frame, before the screen has started.
   root.Get<CanvasGroup>().SetAlpha(1);
@@ -25,7 +25,7 @@ void BuildLoadingScreen(Object& root) {
 void BuildLoadingScene(Object& root) {
   // First, so that it has become the instance by the time the screen asks for it.
   root.AddChild("ServiceManager").Add<DUZ::Services::ServiceManager>();
-  root.AddChild("LoadingScreen", BuildLoadingScreen);
+  root.AddChild("LoadingScreen", BuildKitLoadingScreen);
 }
 
 }  // namespace Game::MainGame

@@ -10,7 +10,8 @@ namespace Game::MainGame::Gameplay {
 
 enum class GestureState { None, Touch, Hold, Pan, Pan2Finger, Pinch };
 
-// Why taps do not reach the arrows. Each reason is lifted only by its own counterpart.
+// Why taps do not reach the arrows. Each reason is lifted by its own counterpart, and a level's loading
+// clears them all before it blocks taps until the level has come into view.
 enum class TapBlock { Starting, Paused, Ended, OnControl };
 
 // Turns touches into camera moves, and decides whether a tap may reach an arrow. While its object is inactive

@@ -18,6 +18,8 @@ namespace Game::MainGame {
 // trigger ends in Deactive, through a UIPanelAnimationHandler, or at once.
 class Panel : public Component {
  public:
+  // The manager calls this and then OnDestroy when it goes: unless Clear is overridden, OnDestroy runs twice
+  // there, and must bear that.
   virtual void Clear() { OnDestroy(); }
   virtual void Show() { Active(); }
   // Hides it without a sound, and keeps it for another showing.

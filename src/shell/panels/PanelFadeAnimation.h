@@ -16,7 +16,8 @@ class PanelFadeAnimation : public Component {
   void Show();
   void Hide();
   Task<> Open();
-  // The object stays active: `onClosed` decides what follows.
+  // After the fade the object stays active, and `onClosed` decides what follows. One that is not in the scene
+  // has no fade: it is deactivated at once.
   void Close(std::function<void()> onClosed);
   // Back to full size and the alphas it began with.
   void Clear();
