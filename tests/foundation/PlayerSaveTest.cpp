@@ -73,8 +73,9 @@ TEST_F(PlayerSaveTest, MissingMembersKeepTheConstructorsValuesAndAStoredNullIsNo
 TEST_F(PlayerSaveTest, EveryUnreadableRecordIsSetAsideAndTheOthersAreUntouched) {
   Settings::SetString("Sketch", R"({"gem":"Jade"})");
   int count = 0;
-  for (const char* text : {R"({"level":4)", "", "[]", R"({"level":"four"})", R"({"level":4294967296})",
-                           R"({"level":1.5})", R"({"level":4,"gems":{"Opal":1}})", R"({"greeted":3})"}) {
+  for (const char* text :
+       {R"({"level":4)", "", "[]", R"({"level":"four"})", R"({"level":4294967296})", R"({"level":1.5})",
+        R"({"level":4,"gems":{"Opal":1}})", R"({"level":4,"gems":{"9":1}})", R"({"greeted":3})"}) {
     SCOPED_TRACE(text);
     Settings::SetString("Purse", text);
     Relaunch();

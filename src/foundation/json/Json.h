@@ -8,10 +8,12 @@
 #include <boost/mp11/algorithm.hpp>
 #include <nlohmann/json.hpp>
 
+#include <concepts>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -110,10 +112,34 @@ T ReadInteger(const Json& json) {
   return static_cast<T>(number);
 }
 
+// An enumeration that lists its names takes none of the numbers between them, unless it is a set of flags (it
+// has `|`): then any number made of its members' bits fits.
+template <class Enum>
+bool IsMember(Enum value) {
+  using Number = std::underlying_type_t<Enum>;
+  if constexpr (requires {
+                  { value | value } -> std::same_as<Enum>;
+                }) {
+    Number bits = 0;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<Enum>>(
+        [&](auto member) { bits |= static_cast<Number>(member.value); });
+    return (static_cast<Number>(value) & ~bits) == 0;
+  } else {
+    return boost::describe::enum_to_string(value, nullptr) != nullptr;
+  }
+}
+
 template <class Enum>
 Enum ReadEnum(const Json& json) {
-  if (!json.is_string()) return static_cast<Enum>(ReadInteger<std::underlying_type_t<Enum>>(json));
-  if constexpr (boost::describe::has_describe_enumerators<Enum>::value) {
+  constexpr bool named = boost::describe::has_describe_enumerators<Enum>::value;
+  if (!json.is_string()) {
+    const auto value = static_cast<Enum>(ReadInteger<std::underlying_type_t<Enum>>(json));
+    if constexpr (named) {
+      if (!IsMember(value)) ThrowMisfit(json, TypeName<Enum>());
+    }
+    return value;
+  }
+  if constexpr (named) {
     if (const auto value = ParseEnum<Enum>(json.get<std::string>())) return *value;
   }
   ThrowMisfit(json, TypeName<Enum>());
