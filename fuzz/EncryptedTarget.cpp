@@ -21,6 +21,8 @@ bool Load(const std::string& content) {
   Files::Write(EncryptedSaveService::PathOf(FILE_NAME), content);
   EncryptedSaveService files(KEY);
   const auto record = files.LoadFile<ResourceData>(FILE_NAME);
+  // An unreadable input is set aside, and a long run would keep millions of them.
+  Files::Remove(EncryptedSaveService::PathOf(std::string(FILE_NAME) + ".unreadable"));
   if (!record) return false;
   files.Save(*record, FILE_NAME);
   const auto again = files.LoadFile<ResourceData>(FILE_NAME);

@@ -81,16 +81,24 @@ TEST_F(DataManagementTest, TheFileFormAgreesWithOpenSslAndNeverRepeatsItsVector)
   EXPECT_EQ(_files.LoadFile<Diary>("key")->text, "hello");
 }
 
-TEST_F(DataManagementTest, AShortCorruptOrWronglyKeyedFileReadsAsNothingStored) {
+TEST_F(DataManagementTest, AShortCorruptOrWronglyKeyedFileReadsAsNothingStoredAndIsKeptAside) {
   _files.Save(_diary, "key");
-  EXPECT_EQ(EncryptedSaveService(SALT).LoadFile<Diary>("key"), nullptr);
   const std::string file = _dataDir.Read("saves/key");
+  EXPECT_EQ(EncryptedSaveService(SALT).LoadFile<Diary>("key"), nullptr);
+  _files.Save(_diary, "key");
+  EXPECT_EQ(_dataDir.Read("saves/key.unreadable"), file);
+
   std::string noLongerJson = file;
   noLongerJson[0] ^= 1;
+  int copy = 1;
   for (const std::string& bad :
        {std::string(), file.substr(0, 7), file.substr(0, 16), file.substr(0, 40), noLongerJson}) {
     _dataDir.Write("saves/key", bad);
     EXPECT_EQ(_files.LoadFile<Diary>("key"), nullptr) << ToHex(bad);
+    EXPECT_FALSE(_files.HasSave("key"));
+    const std::string aside = "saves/key.unreadable." + std::to_string(++copy);
+    EXPECT_TRUE(std::filesystem::exists(_dataDir.PathOf(aside))) << aside;
+    EXPECT_EQ(_dataDir.Read(aside), bad);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "services/data_management/EncryptedSaveService.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -44,14 +46,26 @@ bool EncryptedSaveService::Store(const RecordType& type, const void* data, const
 
 std::shared_ptr<void> EncryptedSaveService::Load(const RecordType& type, const std::string& key) const {
   const std::string path = PathOf(key);
+  std::optional<std::string> content;
   try {
-    const std::optional<std::string> content = Files::Read(path);
+    content = Files::Read(path);
     return content ? type.read(Decrypt(*content), TypeNames::None) : nullptr;
   } catch (const std::exception&) {
+    // A file that could not even be read stays where it is.
+    const std::string kept = content ? fmt::format(" and is kept as {}", SetAside(key, *content)) : "";
     // The reason stays out of the log, since it may quote the decrypted text.
-    Log::Alert("The save file {} cannot be read.", key);
+    Log::Alert("The save file {} cannot be read{}.", key, kept);
     return nullptr;
   }
+}
+
+// The next save would overwrite the only copy, which another key or a later build may still read.
+std::string EncryptedSaveService::SetAside(const std::string& key, std::string_view content) {
+  std::string aside = key + ".unreadable";
+  for (int copy = 2; Files::Exists(PathOf(aside)); ++copy) aside = fmt::format("{}.unreadable.{}", key, copy);
+  Files::Write(PathOf(aside), content);
+  Files::Remove(PathOf(key));
+  return aside;
 }
 
 std::string EncryptedSaveService::Decrypt(std::string_view content) const {

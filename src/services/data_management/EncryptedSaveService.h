@@ -7,8 +7,8 @@
 namespace Game::Modules::DataManagement {
 
 // Keeps each record in a file of the data folder's "saves" folder: a fresh initialisation vector, then its
-// JSON under AES-128. A file that cannot be read loads as nothing stored. A failed save throws and leaves the
-// old file.
+// JSON under AES-128. A file that cannot be read is set aside and loads as nothing stored. A failed save
+// throws and leaves the old file.
 class EncryptedSaveService : public ISaveHandler {
  public:
   // Throws unless the key has 16 bytes.
@@ -26,6 +26,8 @@ class EncryptedSaveService : public ISaveHandler {
   bool Store(const RecordType& type, const void* data, const std::string& key) override;
   std::shared_ptr<void> Load(const RecordType& type, const std::string& key) const override;
   std::string Decrypt(std::string_view content) const;
+  // Moves an unreadable file to the first free "<key>.unreadable", then ".unreadable.2" and so on.
+  static std::string SetAside(const std::string& key, std::string_view content);
 
   std::string _secretKey;
 };
