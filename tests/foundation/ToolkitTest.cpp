@@ -90,6 +90,15 @@ TEST(ToolkitTest, TheCipherRefusesBadKeysAndTexts) {
   EXPECT_EQ(EncryptionService::CreateEncryptAlgorithm(static_cast<EncryptionType>(2), SECRET, SALT), nullptr);
 }
 
+TEST(ToolkitTest, EveryServiceRefusesAnUnknownTypeAlike) {
+  EXPECT_EQ(HashService::CreateHashAlgorithm(static_cast<HashType>(3)), nullptr);
+  EXPECT_EQ(HMacService::CreateHMacAlgorithm(static_cast<HMacType>(3), SECRET), nullptr);
+  EXPECT_THROW(HashService::Hash(static_cast<HashType>(3), TEXT), ToolkitError);
+  EXPECT_THROW(HMacService::HMac(static_cast<HMacType>(3), SECRET, TEXT), ToolkitError);
+  EXPECT_THROW(EncryptionService::Encrypt(static_cast<EncryptionType>(2), SECRET, SALT, TEXT), ToolkitError);
+  EXPECT_THROW(CompressService::Compress(static_cast<CompressType>(1), TEXT), ToolkitError);
+}
+
 TEST(ToolkitTest, TheCheckedCipherNoticesAnotherDigest) {
   const auto cipher =
       EncryptionService::CreateEncryptAlgorithm(EncryptionType::AES_CBC_SHA_256, SECRET, SALT);

@@ -19,11 +19,6 @@ std::string_view TakeField(std::string_view& text) {
   return field;
 }
 
-std::unique_ptr<EncryptAlgorithm> Known(std::unique_ptr<EncryptAlgorithm> algorithm) {
-  if (!algorithm) throw ToolkitError("There is no such cipher.");
-  return algorithm;
-}
-
 }  // namespace
 
 std::string AesCbcAlgorithm::Encrypt(std::string_view plainText) const {
@@ -41,6 +36,7 @@ std::string AesCbcSha256Algorithm::Encrypt(std::string_view input) const {
 std::optional<std::string> AesCbcSha256Algorithm::Decrypt(std::string_view input) const {
   const std::string_view digest = TakeField(input);
   const std::optional<std::string> text = _aes.Decrypt(TakeField(input));
+  if (!text) throw ToolkitError("The cipher text gives no plain text to check.");
   return Hash::HashService::Hash(*text) == digest ? text : std::nullopt;
 }
 
@@ -58,13 +54,13 @@ std::unique_ptr<EncryptAlgorithm> EncryptionService::CreateEncryptAlgorithm(Encr
 
 std::string EncryptionService::Encrypt(EncryptionType encryptionType, std::string_view secretKey,
                                        std::string_view saltKey, std::string_view input) {
-  return Known(CreateEncryptAlgorithm(encryptionType, secretKey, saltKey))->Encrypt(input);
+  return Known(CreateEncryptAlgorithm(encryptionType, secretKey, saltKey), "cipher")->Encrypt(input);
 }
 
 std::optional<std::string> EncryptionService::Decrypt(EncryptionType encryptionType,
                                                       std::string_view secretKey, std::string_view saltKey,
                                                       std::string_view input) {
-  return Known(CreateEncryptAlgorithm(encryptionType, secretKey, saltKey))->Decrypt(input);
+  return Known(CreateEncryptAlgorithm(encryptionType, secretKey, saltKey), "cipher")->Decrypt(input);
 }
 
 }  // namespace Plovex::Core::Toolkit::Encryption

@@ -13,6 +13,8 @@ namespace {
 constexpr int GZIP_WINDOW = MAX_WBITS + 16;
 constexpr int MEMORY_LEVEL = 8;
 constexpr std::size_t CHUNK_SIZE = 64 << 10;
+constexpr const char* CANNOT_PACK = "The text cannot be packed into a GZip stream.";
+constexpr const char* NOT_GZIP = "The data is not a whole GZip stream.";
 
 using StreamEnd = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
@@ -21,12 +23,13 @@ z_stream Reading(std::string_view bytes) {
 }
 
 // Appends the stream's next chunk, and says whether there is more.
-bool Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, std::string& output) {
+bool Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, std::string& output,
+          const char* failure) {
   output.resize(output.size() + CHUNK_SIZE);
   stream.next_out = BufferOf(output) + output.size() - CHUNK_SIZE;
   stream.avail_out = CHUNK_SIZE;
   const int status = step(&stream, flush);
-  if (status != Z_OK && status != Z_STREAM_END) throw ToolkitError("The data is not a whole GZip stream.");
+  if (status != Z_OK && status != Z_STREAM_END) throw ToolkitError(failure);
   output.resize(output.size() - stream.avail_out);
   return status == Z_OK;
 }
@@ -35,22 +38,25 @@ bool Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, std::string&
 
 std::string GZipAlgorithm::Compress(std::string_view input) const {
   z_stream stream = Reading(input);
-  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW, MEMORY_LEVEL, Z_DEFAULT_STRATEGY);
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW, MEMORY_LEVEL,
+                   Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw ToolkitError(CANNOT_PACK);
+  }
   const StreamEnd end(&stream, deflateEnd);
   std::string packed;
-  for (bool more = true; more;) more = Pump(stream, deflate, Z_FINISH, packed);
+  for (bool more = true; more;) more = Pump(stream, deflate, Z_FINISH, packed, CANNOT_PACK);
   return ToBase64(packed);
 }
 
 std::string GZipAlgorithm::Decompress(std::string_view input) const {
   const std::string packed = FromBase64(input);
   z_stream stream = Reading(packed);
-  inflateInit2(&stream, GZIP_WINDOW);
+  if (inflateInit2(&stream, GZIP_WINDOW) != Z_OK) throw ToolkitError("The GZip stream cannot be opened.");
   const StreamEnd end(&stream, inflateEnd);
   std::string text;
   for (bool more = true; more || stream.avail_in > 0;) {
     if (!more) inflateReset(&stream);  // One file may hold several members.
-    more = Pump(stream, inflate, Z_NO_FLUSH, text);
+    more = Pump(stream, inflate, Z_NO_FLUSH, text, NOT_GZIP);
     if (text.size() > MAX_UNPACKED_SIZE) throw ToolkitError("The GZip stream unpacks to more than 16 MiB.");
   }
   return text;

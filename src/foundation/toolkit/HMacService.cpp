@@ -22,7 +22,7 @@ Hash::HashAlgorithm DigestWith(const EVP_MD* method, std::string_view key) {
 }  // namespace
 
 std::string HMacService::HMac(HMacType hMacType, std::string_view key, std::string_view input) {
-  return ToHex(CreateHMacAlgorithm(hMacType, key)(input));
+  return ToHex(Known(CreateHMacAlgorithm(hMacType, key), "keyed digest")(input));
 }
 
 Hash::HashAlgorithm HMacService::CreateHMacAlgorithm(HMacType hMacType, std::string_view key) {

@@ -21,7 +21,7 @@ HashAlgorithm DigestWith(const EVP_MD* method) {
 }  // namespace
 
 std::string HashService::Hash(HashType hashType, std::string_view input) {
-  return ToHex(CreateHashAlgorithm(hashType)(input));
+  return ToHex(Known(CreateHashAlgorithm(hashType), "digest")(input));
 }
 
 HashAlgorithm HashService::CreateHashAlgorithm(HashType hashType) {

@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "engine/storage/Settings.h"
+#include "foundation/toolkit/ToolkitError.h"
 
 namespace Game::Modules::DataManagement {
 
+using Plovex::Core::Toolkit::ToolkitError;
 using Plovex::Core::Toolkit::Encryption::EncryptionService;
 using Plovex::Core::Toolkit::Encryption::EncryptionType;
 
@@ -27,7 +29,9 @@ bool SettingsSaveService::Store(const RecordType& type, const void* data, const 
 
 std::shared_ptr<void> SettingsSaveService::Load(const RecordType& type, const std::string& key) const {
   if (!HasSave(key)) return nullptr;
-  return type.read(_encryptor->Decrypt(Settings::GetString(key)).value(), TypeNames::WhenDerived);
+  const std::optional<std::string> text = _encryptor->Decrypt(Settings::GetString(key));
+  if (!text) throw ToolkitError("The saved " + key + " fails the cipher's check.");
+  return type.read(*text, TypeNames::WhenDerived);
 }
 
 }  // namespace Game::Modules::DataManagement
