@@ -28,7 +28,7 @@ void LoadingScreen::OnCreate() {
 }
 
 void LoadingScreen::Start() {
-  _transitioner = GetObject().Find<Transitioner::ITransitioner>();
+  if (GetObject().Find<Transitioner::ITransitioner>()) _transitioner = GetObject();
   SmoothProgress(WhileAlive()).Forget();
   RunFlow(WhileAlive()).Forget();
 }
@@ -47,11 +47,11 @@ void LoadingScreen::ShowProgress() {
 }
 
 Task<> LoadingScreen::RunFlow(CancellationToken ct) {
-  if (_transitioner) _transitioner->In(0s).Forget();
+  if (auto* overlay = Overlay()) overlay->In(0s).Forget();
   const auto loader = std::make_shared<Loader::SceneLoader>("MainScene");
   co_await FillBar(loader.get(), ct);
   co_await loader->ActivateAsync(ct);
-  if (_transitioner) _transitioner->Out(Seconds(outDurationS)).Forget();
+  if (auto* overlay = Overlay()) overlay->Out(Seconds(outDurationS)).Forget();
   if (outDurationS > 0) co_await RealDelay(Seconds(outDurationS) + FADE_MARGIN, ct);
   RemoveSelf();
 }
@@ -68,6 +68,10 @@ Task<> LoadingScreen::FillBar(Loader::SceneLoader* loader, CancellationToken ct)
   scene(1);
   _targetProgress = 1;
   co_await Until([this] { return _uiProgress >= FULL_BAR; }, ct);
+}
+
+Transitioner::ITransitioner* LoadingScreen::Overlay() const {
+  return _transitioner ? _transitioner->Find<Transitioner::ITransitioner>() : nullptr;
 }
 
 void LoadingScreen::RemoveSelf() {

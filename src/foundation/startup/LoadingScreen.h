@@ -34,8 +34,11 @@ class LoadingScreen : public Component {
   Task<> RunFlow(CancellationToken ct);
   Task<> FillBar(Loader::SceneLoader* loader, CancellationToken ct);
   void RemoveSelf();
+  Transitioner::ITransitioner* Overlay() const;
 
-  Transitioner::ITransitioner* _transitioner = nullptr;
+  // The object that held the fade at start. The fade is looked up on it each time, since it may be removed
+  // while the flow waits.
+  Handle<Object> _transitioner;
   float _uiProgress = 0;
   float _targetProgress = 0;
 };
