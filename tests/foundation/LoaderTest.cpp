@@ -41,6 +41,11 @@ TEST_F(LoaderTest, WhatIsMissingIsLoggedAndGivesNull) {
   EXPECT_EQ(Await(AssetLoader::InstantiateObj("Tile"))->Parent(), &Scenes::Active());
   EXPECT_FALSE(Await(AssetLoader::InstantiateObj("absent")));
   EXPECT_EQ(Logged("Failed to instantiate object at path: absent"), 1);
+
+  // Nothing is missing when nobody wants it any longer.
+  Catalogue::Add<TextAsset>("unwanted", []() -> TextAsset { throw Cancelled(); });
+  EXPECT_THROW(Await(AssetLoader::GetAssetAsync<TextAsset>("unwanted")), Cancelled);
+  EXPECT_EQ(Logged("unwanted"), 0);
 }
 
 TEST_F(LoaderTest, ResourcePathsLoseTheirExtensionAndAMissingTemplateFails) {

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/assets/Catalogue.h"
+#include "engine/core/Cancellation.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 
 namespace DUZ::Loader {
 
-// A source of assets. A missing asset is logged and gives null.
+// A source of assets. A missing asset is logged and gives null; a cancelled load stays cancelled.
 class BaseAssetLoader {
  public:
   virtual ~BaseAssetLoader() = default;
@@ -31,6 +32,8 @@ class BaseAssetLoader {
     std::shared_ptr<const T> asset;
     try {
       asset = co_await Catalogue::Load<T>(address);
+    } catch (const Cancelled&) {
+      throw;
     } catch (const std::exception& error) {
       Log::Alert("{}", error.what());
     }
