@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/pool/ObjectSpawner.h"
@@ -9,6 +11,8 @@ namespace {
 
 using Modules::Pool::PoolComponent;
 using Modules::Pool::PoolHandler;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 void BuildNothing(Object&) {}
 
@@ -154,6 +158,16 @@ TEST_F(PoolHandlerTest, ClearDestroysTheClonesOrKeepsThemInOrder) {
   _pool.Clear();
   EXPECT_EQ(Show(0), first);
   EXPECT_LT(first->SiblingIndex(), second->SiblingIndex());
+}
+
+TEST_F(PoolHandlerTest, AMissingTemplateNamesItsHandler) {
+  EXPECT_THAT([&] { _pool.Get(2); }, ThrowsMessage<std::out_of_range>(HasSubstr("List")));
+  // A pool that keeps its clones does not take its children for templates.
+  Object& keeper = Object::Create("Keeper");
+  keeper.AddChild("Slot", BuildNothing);
+  auto& pool = keeper.Add<PoolHandler>();
+  pool._overwritePool = true;
+  EXPECT_THAT([&] { pool.Get(0); }, ThrowsMessage<std::out_of_range>(HasSubstr("Keeper")));
 }
 
 }  // namespace

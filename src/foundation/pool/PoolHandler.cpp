@@ -1,5 +1,9 @@
 #include "foundation/pool/PoolHandler.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace Game::Modules::Pool {
 namespace {
 
@@ -52,7 +56,11 @@ PoolComponent* PoolHandler::TakeFree() {
 }
 
 PoolComponent& PoolHandler::MakeClone(int templateIndex) {
-  Object& object = _templates.at(templateIndex)->Clone(*_holder);
+  if (templateIndex < 0 || templateIndex >= std::ssize(_templates)) {
+    throw std::out_of_range(fmt::format("The pool handler of {} has no template {}: it has {}.",
+                                        GetObject().Name(), templateIndex, _templates.size()));
+  }
+  Object& object = _templates[templateIndex]->Clone(*_holder);
   object.SetName(object.Name() + std::to_string(_index++));
   auto& clone = object.Add<PoolComponent>();
   clone.SetPoolHandler(this);

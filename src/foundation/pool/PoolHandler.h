@@ -32,7 +32,8 @@ class PoolHandler : public Component {
   void Clear();
 
   // Filled by the template.
-  // Each is built with `AddChild(name, build)`, so that it can be cloned. If empty, its children.
+  // Each is built with `AddChild(name, build)`, so that it can be cloned. If empty at the first Get, its
+  // children, unless `_overwritePool` is set.
   std::vector<Handle<Object>> _templates;
   // Clear keeps the clones for reuse, and Get leaves their order alone.
   bool _overwritePool = false;
