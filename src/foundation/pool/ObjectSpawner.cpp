@@ -62,6 +62,7 @@ void ObjectSpawner::ReturnAll() {
   for (const EPool kind : KINDS) Instance().ForEach(kind, &ObjectCollection::ReturnAll);
 }
 
+// Every instance of every kind goes back before any pool is cleared; Clear's own return then finds none left.
 void ObjectSpawner::ClearAll() {
   ReturnAll();
   for (const EPool kind : KINDS) Instance().ForEach(kind, &ObjectCollection::Clear);
@@ -78,8 +79,8 @@ void ObjectSpawner::Destroy(bool everything) {
     if (kind == EPool::Permanent && !everything) continue;
     spawner.ForEach(kind, &ObjectCollection::Dispose);
     spawner.PoolsOf(kind).clear();
-    spawner._lastFound.reset();
   }
+  spawner._lastFound.reset();
   if (everything && spawner._root) std::exchange(spawner._root, nullptr)->Destroy();
 }
 
