@@ -41,6 +41,9 @@ TEST_F(ConfigTest, TheCampaignComesBeforeTheDeviceThenMemoryThenTheDefault) {
   EXPECT_EQ(Logged("SET VALUE key 2 True"), 1);
   Relaunch();
   EXPECT_EQ(_value.GetInt(), 0);
+  EXPECT_EQ(
+      Logged(R"(The configuration value "key" reads as zero. The configuration store has not been started.)"),
+      1);
   EXPECT_THROW(_value.GetString(), std::logic_error);
   ConfigValueManager::Instance().Init();
   Store().SetValue("key", "1", false);
@@ -70,6 +73,7 @@ TEST_F(ConfigTest, ACampaignValueMustBeOfItsGettersKind) {
   campaign.values["key"] = 9;
   EXPECT_EQ(_value.GetLong(), 9);
   EXPECT_EQ(_value.GetInt(), 0);
+  EXPECT_EQ(Logged(R"(The configuration value "key" reads as zero. The campaign's value)"), 1);
   campaign.values["key"] = std::numeric_limits<std::uint64_t>::max();
   EXPECT_EQ(_value.GetLong(), 0);
   campaign.values["key"] = std::numeric_limits<std::int64_t>::max();

@@ -1,6 +1,7 @@
 #include "data/config/ConfigValue.h"
 
 #include "data/config/ConfigValueManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
 namespace Game {
@@ -16,7 +17,9 @@ template <class T, class Getter>
 T ReadOrZero(const std::string& key, std::optional<T> defaultValue, Getter get) {
   try {
     return Read(key, defaultValue.value_or(T{}), get);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // Zero, and not the default, is the answer even to a reader that came before the store.
+    Log::Warning("The configuration value \"{}\" reads as zero. {}", key, error.what());
     return T{};
   }
 }

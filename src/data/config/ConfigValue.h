@@ -20,7 +20,8 @@ struct ConfigValue {
 
   // Throws when there is no store yet, or when the campaign's value is no text.
   std::string GetString() const;
-  // These never throw: a failure, or a text that does not parse, reads as zero and not as the default.
+  // These never throw: a failure, or a text that does not parse, reads as zero and not as the default. A
+  // failure is logged with the key.
   int GetInt() const;
   std::int64_t GetLong() const;
   float GetFloat() const;
