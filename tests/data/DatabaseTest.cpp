@@ -69,6 +69,10 @@ TEST_F(DatabaseTest, ALevelRowKeepsThePacksThatParseAndFallsBackOnTheFirst) {
       "Pack_2":"lv3; ;", "Pack_3":"  lv4,1  ", "Pack_4":"  "}, {"Pack_1":"lv5"}])");
   const LevelEntity level(*table->Rows()[0]);
   EXPECT_EQ(level.Maps.size(), 3u);
+  // Only the pack that is there and does not parse is worth a word; the missing columns are not.
+  EXPECT_EQ(Logged(R"(Level 3 leaves out its pack 1. The room "lv1,x" has a field that is no whole number.)"),
+            1);
+  EXPECT_EQ(Logged("leaves out"), 1);
   EXPECT_EQ(level.GetMap(), Room("lv1", 2, 90, "Easy"));
   EXPECT_EQ(level.GetRound(0, 3), Room("lv4", 1, -1, ""));
   EXPECT_EQ(level.GetRound(1, 2), Room("lv2", 0, -1, ""));

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "data/tables/Table.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
 namespace Game::Service::Database {
@@ -14,21 +17,30 @@ constexpr int NO_TIME_LIMIT = -1;
 LevelEntity::RoomData ParseRoom(std::string_view text) {
   const auto fields = Strings::Split(text, LevelEntity::Separator2);
   const auto number = [&](std::size_t index, int absent) {
-    return index < fields.size() ? Strings::ParseInt(fields[index]).value() : absent;
+    if (index >= fields.size()) return absent;
+    const std::optional<int> value = Strings::ParseInt(fields[index]);
+    if (!value) {
+      throw std::invalid_argument(fmt::format("The room \"{}\" has a field that is no whole number.", text));
+    }
+    return *value;
   };
   return {fields[0], number(1, 0), number(2, NO_TIME_LIMIT), fields.size() > 3 ? fields[3] : ""};
 }
 
-std::optional<LevelEntity::MapData> ReadPack(const Row& row, int packIndex) {
+std::optional<LevelEntity::MapData> ReadPack(const Row& row, int levelId, int packIndex) {
+  const std::string column = fmt::format("Pack_{0}", packIndex);
+  // The tables have fewer pack columns than are tried.
+  if (!row.HasColumn(column)) return std::nullopt;
   try {
-    const auto cell = row.Get<std::string>(fmt::format("Pack_{0}", packIndex));
+    const auto cell = row.Get<std::string>(column);
     if (Strings::IsBlank(cell)) return std::nullopt;
     LevelEntity::MapData pack;
     for (const auto& room : Strings::Split(Strings::Trim(cell), LevelEntity::Separator)) {
       pack.rooms.push_back(ParseRoom(room));
     }
     return pack;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    Log::Warning("Level {} leaves out its pack {}. {}", levelId, packIndex, error.what());
     return std::nullopt;
   }
 }
@@ -42,7 +54,7 @@ LevelEntity::RoomData LevelEntity::MapData::GetRoom(int index) const {
 LevelEntity::LevelEntity(const Row& row)
     : LevelID(row.Get<int>(LEVEL)), Rewards(row.Get<std::string>(REWARD)) {
   for (int packIndex = 0; packIndex < TOTAL_PACK; ++packIndex) {
-    if (auto pack = ReadPack(row, packIndex)) Maps[packIndex] = std::move(*pack);
+    if (auto pack = ReadPack(row, LevelID, packIndex)) Maps[packIndex] = std::move(*pack);
   }
 }
 

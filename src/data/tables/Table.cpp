@@ -25,6 +25,10 @@ Row::Row(DataId id, std::shared_ptr<const std::vector<Column>> columns)
   for (const Column& column : *_columns) _cells.push_back(column.blank);
 }
 
+bool Row::HasColumn(std::string_view column) const {
+  return std::ranges::find(*_columns, column, &Column::name) != _columns->end();
+}
+
 std::size_t Row::IndexOf(std::string_view column) const {
   const auto found = std::ranges::find(*_columns, column, &Column::name);
   if (found == _columns->end())

@@ -37,6 +37,7 @@ class Row {
   Row(DataId id, std::shared_ptr<const std::vector<Column>> columns);
 
   DataId Id() const { return _id; }
+  bool HasColumn(std::string_view column) const;
 
   // T is a string, an int, a float or an enumeration. It throws for a column that the table does not have,
   // and for a cell that is no T.
