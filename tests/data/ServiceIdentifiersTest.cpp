@@ -22,6 +22,14 @@ TEST_F(ServiceIdentifiersTest, TheLastEntryOfAKindWinsAndNoValueIsPrinted) {
   list.SetID(FACEBOOK_APPID, {"added"});
   EXPECT_EQ(list.GetID(FACEBOOK_APPID).GetValue(EPlatform::Android), "added");
   EXPECT_THROW(list.GetID(FACEBOOK_APPID).GetValue(EPlatform::IOS), std::out_of_range);
+
+  // The list is open to anyone, and the lookup follows its changes.
+  list.ids.erase(list.ids.begin());
+  EXPECT_EQ(list.GetID(FACEBOOK_APPID).GetValue(), "added");
+  list.ids.push_back({MAX_SDK_KEY, {"newer"}});
+  EXPECT_EQ(list.GetID(MAX_SDK_KEY).GetValue(), "newer");
+  std::swap(list.ids[1], list.ids[2]);
+  EXPECT_EQ(list.GetID(MAX_BANNER_AD).GetValue(), "second");
 }
 
 TEST_F(ServiceIdentifiersTest, TheAssetIsLookedForUntilItIsFound) {

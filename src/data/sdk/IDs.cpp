@@ -10,7 +10,7 @@
 namespace Game::SDK {
 
 IDs::ID IDs::GetID(EIDType key) const {
-  if (_idDict.empty()) BuildIndex();
+  if (IsIndexStale(key)) BuildIndex();
   const ID* entry = _idDict.contains(key) ? &ids.at(_idDict.at(key)) : nullptr;
   fmt::print("---IDCONFIG GetID {} {} {} {}\n", EnumName(key),
              entry ? std::to_string(entry->values.size()) : "NOT CONTAINS", ids.size(), _idDict.size());
@@ -24,12 +24,20 @@ void IDs::SetID(EIDType key, std::vector<std::string> values) {
     entry->values = std::move(values);
   } else {
     ids.push_back({key, std::move(values)});
-    _idDict.clear();
   }
 }
 
+// The list is open to anyone, so it may have grown, shrunk or been reordered since the index was made.
+bool IDs::IsIndexStale(EIDType key) const {
+  const auto found = _idDict.find(key);
+  return _idDict.empty() || _indexedSize != ids.size() ||
+         (found != _idDict.end() && ids[found->second].key != key);
+}
+
 void IDs::BuildIndex() const {
+  _idDict.clear();
   for (std::size_t position = 0; position < ids.size(); ++position) _idDict[ids[position].key] = position;
+  _indexedSize = ids.size();
 }
 
 void IDs::ReportKinds() const {

@@ -33,11 +33,13 @@ class IDs {
   std::vector<ID> ids;
 
  private:
+  bool IsIndexStale(EIDType key) const;
   void BuildIndex() const;
   void ReportKinds() const;
 
-  // Positions in `ids`.
+  // Positions in `ids`, when it had `_indexedSize` entries.
   mutable std::map<EIDType, std::size_t> _idDict;
+  mutable std::size_t _indexedSize = 0;
 };
 BOOST_DESCRIBE_STRUCT(IDs::ID, (), (key, values))
 BOOST_DESCRIBE_STRUCT(IDs, (), (ids))
