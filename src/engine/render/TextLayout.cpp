@@ -1,7 +1,10 @@
 #include "engine/render/TextLayout.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/core/PerRun.h"
 #include "engine/render/Batcher.h"
@@ -44,6 +47,9 @@ float ShareOf(Align align) {
 void SetInlineSprites(std::vector<Sprite> sprites) { PerRun<InlineSprites>().all = std::move(sprites); }
 
 void TextLayout::Arrange(std::string_view text, const TextStyle& style, Vec2 box) {
+  // The sizes that letters are drawn from are found by halving this one, which never ends at 0 or below.
+  if (!(style.size > 0))
+    throw std::invalid_argument(fmt::format("A text's size must be above 0, not {}.", style.size));
   _style = style;
   Parse(text);
   if (!TrySize(style.size, box) && style.minSize > 0 && style.minSize < style.size) Shrink(box);

@@ -1,4 +1,6 @@
+#include <limits>
 #include <set>
+#include <stdexcept>
 
 #include "engine/core/PerRun.h"
 #include "engine/render/Batcher.h"
@@ -51,6 +53,14 @@ TEST_F(TextLayoutTest, ItReadsUtf8SpriteTagsAndKerning) {
   EXPECT_NEAR(Width("<sprite=0>"), 48, 8);
   for (const char* broken : {"<sprite=1>", "<sprite=0", "<sprite=>"}) EXPECT_GT(Width(broken), 150) << broken;
   EXPECT_LT(Width("To"), Width("T") + Width("o") - 1);
+}
+
+// Letters are drawn from sizes found by halving the style's, which would never end.
+TEST_F(TextLayoutTest, ASizeThatIsNotAboveZeroIsRefused) {
+  for (const float size : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    TextLayout layout;
+    EXPECT_THROW(layout.Arrange("1", {.size = size}), std::invalid_argument) << size;
+  }
 }
 
 // A counter would otherwise rasterise its letters anew whenever a change shrinks it to a size of its own.
