@@ -50,9 +50,9 @@ void Painter::Show(const Batcher& frame, const SDL_Rect& area) {
     Paint(frame);
   } else {
     PaintOnCanvas(frame);
-    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    if (SDL_SetRenderTarget(_renderer.get(), nullptr) != 0) Sdl::Fail("draw on the window");
     Clear(Color::BLACK);
-    SDL_RenderCopy(_renderer.get(), _canvas.get(), nullptr, &area);
+    if (SDL_RenderCopy(_renderer.get(), _canvas.get(), nullptr, &area) != 0) Sdl::Fail("show the canvas");
   }
   SDL_RenderPresent(_renderer.get());
   // A software rasteriser draws on threads of its own, and holds the memory of every frame that it is still
@@ -89,7 +89,8 @@ void Painter::UploadAtlas() {
   _pages.resize(atlas.PageCount());
   for (const auto& [page, position, bitmap] : atlas.TakeUploads()) {
     const SDL_Rect place = ToSdl(position, bitmap.size);
-    SDL_UpdateTexture(_pages[page].get(), &place, bitmap.pixels.data(), bitmap.Pitch());
+    if (SDL_UpdateTexture(_pages[page].get(), &place, bitmap.pixels.data(), bitmap.Pitch()) != 0)
+      Sdl::Fail("put a picture in the atlas");
   }
 }
 
@@ -120,6 +121,6 @@ void Painter::PaintOnCanvas(const Batcher& frame) {
     _canvas = MakeTexture(Screen::Size(), SDL_TEXTUREACCESS_TARGET);
     _canvasSize = Screen::Size();
   }
-  SDL_SetRenderTarget(_renderer.get(), _canvas.get());
+  if (SDL_SetRenderTarget(_renderer.get(), _canvas.get()) != 0) Sdl::Fail("draw on the canvas");
   Paint(frame);
 }

@@ -42,7 +42,7 @@ class Speakers : public AudioDevice {
     const int channel = FreeChannel();
     Mix_GroupChannel(channel, group);
     Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    if (Mix_PlayChannel(channel, chunk, 0) < 0) ReportUnplayable(clip);
   }
 
   void StopEffects(int group) override {
@@ -120,7 +120,10 @@ class Speakers : public AudioDevice {
     if (!_music) return ReportUnplayable(_musicClip);
     // Muted until it is paused, so that paused music gives no blip.
     Mix_VolumeMusic(0);
-    Mix_FadeInMusicPos(_music.get(), _musicLoops ? -1 : 1, 0, position);
+    if (Mix_FadeInMusicPos(_music.get(), _musicLoops ? -1 : 1, 0, position) != 0) {
+      ReportUnplayable(_musicClip);
+      return _music.reset();
+    }
     SetMusicPaused(_musicPaused);
     SetMusicVolume(_musicVolume);
   }
