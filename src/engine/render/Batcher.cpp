@@ -77,7 +77,7 @@ void Batcher::DrawSprite(Sprite sprite, const Rect& rect, Color tint, const Rect
   const Rect whole = _snaps ? Snapped(rect) : rect;
   const Quad quad = Project({whole.min + whole.Size() * part.min, whole.min + whole.Size() * part.max});
   if (!IsVisible(quad)) return;
-  const AtlasRegion& region = RegionFor(sprite, rect.Size());
+  const AtlasRegion region = RegionFor(sprite, rect.Size());
   const Pixel color = Pixel::Of(tint);
   AddQuad(region.page, quad, region.At(part.min), region.At(part.max), color, color);
 }
@@ -87,7 +87,7 @@ void Batcher::DrawSliced(Sprite sprite, const Rect& rect, Color tint, float bord
   if (tint.a <= 0 || rect.Size().x <= 0 || rect.Size().y <= 0 || !IsVisible(rect)) return;
   const auto [left, top, right, bottom] = sprite.Borders();
   const Vec2 size = sprite.Size();
-  const AtlasRegion& region = RegionFor(sprite, size * borderScale);
+  const AtlasRegion region = RegionFor(sprite, size * borderScale);
   const Rect whole = _snaps ? Snapped(rect) : rect;
   // Both axes shrink together, which keeps round corners round.
   const float scale =
@@ -158,7 +158,7 @@ Rect Batcher::Snapped(const Rect& rect) const {
   return {corner, corner + glm::round(rect.Size() * _pixelScale) / _pixelScale};
 }
 
-const AtlasRegion& Batcher::RegionFor(Sprite sprite, Vec2 size, float rasterScale) const {
+AtlasRegion Batcher::RegionFor(Sprite sprite, Vec2 size, float rasterScale) const {
   const Vec2 art = sprite.Size();
   const float largest = Atlas::MAX_PICTURE_SIZE / std::max(art.x, art.y);
   const float scale = std::min(LargerRatio(size, art) * rasterScale, largest);

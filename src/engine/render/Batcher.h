@@ -124,10 +124,8 @@ class Batcher {
   bool IsVisible(const Quad& quad) const;
   // Moves the edges onto whole pixels while art is shown at the very size it was rasterised for.
   Rect Snapped(const Rect& rect) const;
-  const AtlasRegion& RegionFor(Sprite sprite, Vec2 size) const {
-    return RegionFor(sprite, size, _rasterScale);
-  }
-  const AtlasRegion& RegionFor(Sprite sprite, Vec2 size, float rasterScale) const;
+  AtlasRegion RegionFor(Sprite sprite, Vec2 size) const { return RegionFor(sprite, size, _rasterScale); }
+  AtlasRegion RegionFor(Sprite sprite, Vec2 size, float rasterScale) const;
   float RasterScaleFor(float pixelScale) const;
   // The page that fills take, so that they join the batch that is open, or the span's batch while one is
   // drawn over.

@@ -59,7 +59,7 @@ bool Sprite::IsSliced() const {
   return borders.left + borders.top + borders.right + borders.bottom > 0;
 }
 
-const AtlasRegion& Sprite::Region(Vec2Int pixels) const {
+AtlasRegion Sprite::Region(Vec2Int pixels) const {
   Atlas& atlas = PerRun<Atlas>();
   std::vector<AtlasRegion>& regions = _art->regions;
   if (!regions.empty() && !atlas.Holds(regions.front())) regions.clear();

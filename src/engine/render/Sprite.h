@@ -46,7 +46,7 @@ class Sprite {
   bool IsSliced() const;
 
   // Its place in the atlas at that size, where it is put on first use.
-  const AtlasRegion& Region(Vec2Int pixels) const;
+  AtlasRegion Region(Vec2Int pixels) const;
 
  private:
   struct Art;
