@@ -63,10 +63,11 @@ void LayoutGroup::CollectChildren() {
       _children.emplace_back();
       _childSizes.emplace_back();
     }
-    SetProperty(_children[count], child);
+    if (_children[count] != child) {
+      _children[count] = child;
+      _dirty = true;
+    }
     SetProperty(_childSizes[count], child->Size());
-    // A new child may have been given the address of the one it replaces.
-    if (child->AnchorMin() != Vec2(0, 1)) _dirty = true;
     ++count;
   }
   if (count != _children.size()) _dirty = true;

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 
 struct Padding {
@@ -43,7 +44,7 @@ class LayoutGroup : public Component {
  protected:
   virtual void Arrange() = 0;
 
-  std::span<RectTransform* const> Children() const { return _children; }
+  std::span<const Handle<RectTransform>> Children() const { return _children; }
   // `topLeft` is measured from the group's top left corner, rightwards and downwards.
   void PlaceChild(RectTransform& child, Vec2 topLeft, Vec2 size) const;
 
@@ -65,7 +66,8 @@ class LayoutGroup : public Component {
   bool _fitsHeight = false;
 
   // What the last arrangement was made for.
-  std::vector<RectTransform*> _children;
+  // Handles, since a new child may be given the memory of the one it replaces.
+  std::vector<Handle<RectTransform>> _children;
   std::vector<Vec2> _childSizes;
   Vec2 _size{0};
   bool _dirty = true;

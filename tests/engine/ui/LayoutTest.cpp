@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "UiTest.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/SafeArea.h"
@@ -62,6 +64,33 @@ TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndCloseTheGapOfAHiddenChild) {
   ExpectNear(RectOf(card).Size(), {500, 140});
   ExpectNear(right.Position(), {0, -40});
   EXPECT_FALSE(column.Rebuild());
+}
+
+struct WhenDestroyed : Component {
+  explicit WhenDestroyed(std::function<void()> action) : action(std::move(action)) {}
+  void OnDestroy() override { action(); }
+  std::function<void()> action;
+};
+
+// What a destruction's hook makes may be given the memory of what that destruction freed, and a copy of an
+// item that was laid out is anchored as if it had been laid out too.
+TEST_F(LayoutTest, ACopyThatTakesThePlaceOfAnItemIsLaidOut) {
+  Object& list = AddBox(_canvas, {0, 0}, {500, 500});
+  list.Add<LinearLayoutGroup>(Direction::Column, 10);
+  const Template item = [](Object& object) { RectOf(object).SetSize({100, 50}); };
+  const Object& first = list.AddChild("Item", item);
+  for (int replacement = 0; replacement < 3; ++replacement) {
+    Object& last = list.AddChild("Item", item);
+    RunFrames();
+    Object& hook = Object::Create("Hook");
+    hook.Add<WhenDestroyed>([&] { first.Clone(list); });
+    last.Add<WhenDestroyed>([&] { hook.Destroy(); });
+    last.Destroy();
+    RunFrames();
+    ASSERT_EQ(list.ChildCount(), 2);
+    ExpectNear(list.Child(1).Position(), first.Position() - Vec2(0, 60));
+    list.Child(1).Destroy();
+  }
 }
 
 TEST_F(LayoutTest, TheSafeAreaAvoidsTheNotchAndKeepsItsMargin) {
