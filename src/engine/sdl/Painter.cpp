@@ -1,5 +1,6 @@
 #include "engine/sdl/Painter.h"
 
+#include <stdexcept>
 #include <string_view>
 
 #include "engine/core/PerRun.h"
@@ -10,6 +11,10 @@ namespace {
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
               offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+struct PainterInUse {
+  bool isInUse = false;
+};
 
 SDL_Rect ToSdl(Vec2Int position, Vec2Int size) { return {position.x, position.y, size.x, size.y}; }
 
@@ -32,9 +37,16 @@ bool DrawsInSoftware(SDL_Renderer& sdlRenderer) {
 
 Painter::Painter(SDL_Window& window)
     : _renderer(Sdl::Own(SDL_CreateRenderer(&window, -1, 0), "start drawing")) {
+  if (std::exchange(PerRun<PainterInUse>().isInUse, true))
+    throw std::logic_error("Only one display can be drawn on at a time.");
   // Whatever an earlier painter took from the atlas went with it.
   PerRun<Atlas>().Clear();
   if (DrawsInSoftware(*_renderer)) _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+
+// The run may have ended first.
+Painter::~Painter() {
+  if (PainterInUse* inUse = FindPerRun<PainterInUse>()) inUse->isInUse = false;
 }
 
 Vec2Int Painter::OutputSize() const {

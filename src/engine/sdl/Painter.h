@@ -5,10 +5,15 @@
 #include "engine/render/Batcher.h"
 #include "engine/sdl/Sdl.h"
 
-// Hands a frame's batches to a window's renderer, and keeps the atlas's pages there.
+// Hands a frame's batches to a window's renderer, and keeps the atlas's pages there. The atlas gives each
+// picture to one painter only, so there is one at a time.
 class Painter {
  public:
+  // Throws while another painter lives.
   explicit Painter(SDL_Window& window);
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  ~Painter();
 
   Vec2Int OutputSize() const;
   // The frame is stretched over the area if it was made for another size.

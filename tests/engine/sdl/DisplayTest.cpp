@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/PerRun.h"
 #include "engine/input/Input.h"
@@ -66,6 +67,15 @@ TEST_F(DisplayTest, PicturesStillShowOnceTheAtlasHasMadeItsPagesLarger) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(picture.At(100 * i + 50, 50), colours[i]) << frame << ", " << i;
   }
   EXPECT_EQ(PerRun<Atlas>().PageSize(), Vec2Int(Atlas::PAGE_WIDTH));
+}
+
+// A display's painter takes the atlas's pictures, which then never reach another.
+TEST_F(DisplayTest, ASecondDisplayIsRefusedWhileTheFirstLives) {
+  auto first = std::make_unique<Display>(Display::Kind::Offscreen);
+  EXPECT_THROW(Display{Display::Kind::Offscreen}, std::logic_error);
+  EXPECT_THROW(TakeScreenshot(), std::logic_error);
+  first.reset();
+  EXPECT_EQ(TakeScreenshot().size, Screen::Size());
 }
 
 // The game takes up the middle 600 pixels of this window, and is rendered at half that size.
