@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 
 using Vec2 = glm::vec2;
 using Vec2Int = glm::ivec2;
@@ -73,5 +75,15 @@ struct Rect {
   bool Overlaps(const Rect& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
   }
+  // The smallest rectangle that holds both.
+  Rect Joined(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+  Rect Grown(float margin) const { return {min - margin, max + margin}; }
   bool operator==(const Rect&) const = default;
 };
+
+// The smallest rectangle that holds the points, of which there is at least one.
+inline Rect BoundsOf(std::span<const Vec2> points) {
+  Rect bounds{points.front(), points.front()};
+  for (const Vec2 point : points.subspan(1)) bounds = bounds.Joined({point, point});
+  return bounds;
+}

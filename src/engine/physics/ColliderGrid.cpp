@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -13,8 +14,6 @@ constexpr float ENDLESS = std::numeric_limits<float>::infinity();
 
 Vec2Int CellAt(Vec2 point) { return Vec2Int(glm::floor(point / CELL_SIZE)); }
 Rect AreaOf(Vec2Int cell) { return {Vec2(cell) * CELL_SIZE, Vec2(cell + 1) * CELL_SIZE}; }
-Rect Grown(const Rect& box, float margin) { return {box.min - margin, box.max + margin}; }
-Rect Joined(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
 // How far the ray goes before it crosses the cell's far side on one axis.
 float ExitDistance(const Ray& ray, Vec2Int cell, int axis) {
@@ -28,13 +27,13 @@ float ExitDistance(const Ray& ray, Vec2Int cell, int axis) {
 
 void ColliderGrid::Add(Collider& collider, const Segment& segment, float margin,
                        std::vector<Vec2Int>& cells) {
-  const Rect box = Grown(Joined({segment.from, segment.from}, {segment.to, segment.to}), margin + SLACK);
-  _bounds = Joined(_bounds.value_or(box), box);
+  const Rect box = BoundsOf(std::array{segment.from, segment.to}).Grown(margin + SLACK);
+  _bounds = _bounds.value_or(box).Joined(box);
   const Vec2Int first = CellAt(box.min);
   const Vec2Int last = CellAt(box.max);
   for (int y = first.y; y <= last.y; ++y) {
     for (int x = first.x; x <= last.x; ++x) {
-      if (!Geometry::Crosses(segment, Grown(AreaOf({x, y}), margin + SLACK))) continue;
+      if (!Geometry::Crosses(segment, AreaOf({x, y}).Grown(margin + SLACK))) continue;
       std::vector<Collider*>& listed = _cells[{x, y}];
       if (!listed.empty() && listed.back() == &collider) continue;
       listed.push_back(&collider);

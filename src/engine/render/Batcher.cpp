@@ -24,11 +24,6 @@ float NextPowerOfTwo(float value) {
 
 bool IsNear(float value, float target) { return std::abs(value - target) <= target * 1e-3f; }
 
-Rect BoundsOf(const std::array<Vec2, 4>& quad) {
-  return {glm::min(glm::min(quad[0], quad[1]), glm::min(quad[2], quad[3])),
-          glm::max(glm::max(quad[0], quad[1]), glm::max(quad[2], quad[3]))};
-}
-
 float LargerRatio(Vec2 size, Vec2 unit) {
   return std::max(std::abs(size.x) / unit.x, std::abs(size.y) / unit.y);
 }

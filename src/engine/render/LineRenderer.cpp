@@ -13,12 +13,6 @@ float LengthOf(const std::vector<Vec2>& points) {
   return length;
 }
 
-Rect BoundsOf(const std::vector<Vec2>& points, float margin) {
-  Rect bounds{points.front(), points.front()};
-  for (const Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
-  return {bounds.min - margin, bounds.max + margin};
-}
-
 bool GoesStraightOn(Vec2 from, Vec2 through, Vec2 to) {
   return through == to || glm::dot(Normalized(through - from), Normalized(to - through)) > 0.99999f;
 }
@@ -56,7 +50,7 @@ void LineRenderer::Draw(Batcher& batcher) {
 
 void LineRenderer::Rebuild(float pixel) {
   _meshPixel = pixel;
-  _bounds = BoundsOf(_points, _width + pixel);
+  _bounds = BoundsOf(_points).Grown(_width + pixel);
   _vertices.clear();
   _indices.clear();
   const float length = LengthOf(_points);
