@@ -22,4 +22,13 @@ std::string Encode(char32_t letter) {
   return text;
 }
 
+std::size_t LetterStart(std::string_view text, std::size_t index) {
+  constexpr std::size_t LONGEST = 4;
+  std::size_t start = index;
+  while (start > 0 && index - start + 1 < LONGEST && (text[start] & 0xc0) == 0x80) --start;
+  std::string_view rest = text.substr(start);
+  Take(rest);
+  return text.size() - rest.size() > index ? start : index;
+}
+
 }  // namespace Utf8

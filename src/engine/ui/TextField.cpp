@@ -1,6 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Utf8.h"
 #include "engine/scene/Object.h"
 
 namespace {
@@ -9,14 +10,8 @@ namespace {
 constexpr std::size_t MAX_SHOWN_BYTES = 128;
 constexpr std::string_view CARET = "|";
 
-// The start of the UTF-8 letter that the byte at `index` belongs to.
-std::size_t LetterStart(std::string_view text, std::size_t index) {
-  while (index > 0 && (text[index] & 0xc0) == 0x80) --index;
-  return index;
-}
-
 std::string LastLetters(std::string_view text, std::size_t bytes) {
-  std::string tail(text.substr(text.size() > bytes ? LetterStart(text, text.size() - bytes) : 0));
+  std::string tail(text.substr(text.size() > bytes ? Utf8::LetterStart(text, text.size() - bytes) : 0));
   std::ranges::replace(tail, '\n', ' ');
   return tail;
 }
@@ -54,7 +49,7 @@ bool TextField::IsTouchedElsewhere() const {
 void TextField::ApplyKeys() {
   for (const Key key : Input::PressedKeys()) {
     if (key == Key::Backspace && !_text.empty())
-      SetText(_text.substr(0, LetterStart(_text, _text.size() - 1)));
+      SetText(_text.substr(0, Utf8::LetterStart(_text, _text.size() - 1)));
     if (key == Key::Enter || key == Key::Escape) SetFocused(false);
     if (key == Key::Enter) onSubmit.Emit();
   }
