@@ -11,14 +11,15 @@ constexpr std::size_t MAX_SHOWN_BYTES = 128;
 constexpr std::string_view CARET = "|";
 
 std::string LastLetters(std::string_view text, std::size_t bytes) {
-  std::string tail(text.substr(text.size() > bytes ? Utf8::LetterStart(text, text.size() - bytes) : 0));
-  std::ranges::replace(tail, '\n', ' ');
-  return tail;
+  return std::string(text.substr(text.size() > bytes ? Utf8::LetterStart(text, text.size() - bytes) : 0));
 }
 
 }  // namespace
 
+// A pasted text's line breaks become spaces.
 void TextField::SetText(std::string text) {
+  std::erase(text, '\r');
+  std::ranges::replace(text, '\n', ' ');
   _text = std::move(text);
   Show();
 }

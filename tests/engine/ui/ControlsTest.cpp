@@ -65,6 +65,9 @@ TEST_F(ControlsTest, ATextFieldTakesKeysOnlyWhileFocusedAndShowsTheEndOfALongTex
   Input::QueueKey(Key::Backspace);
   RunFrames();
   EXPECT_EQ(field.GetText(), "caf");
+  type("\r\none\r\ntwo\n");
+  EXPECT_EQ(field.GetText(), "caf one two ");
+  field.SetText("caf");
 
   type(std::string(5000, 'x') + "end");
   _finger.Tap(At(0, 500));
