@@ -29,7 +29,8 @@ std::shared_ptr<SceneLoad> Scenes::Load(std::string name, SceneMode mode, bool a
 
 Object& Scenes::Active() {
   Handle<Object>& active = PerRun<Scenes>()._active;
-  if (!active) active = PerRun<World>().Root().AddChild("");
+  // A closing scene counts as none, so that what its hooks create lands in an interim one that lives on.
+  if (!active || active->IsDoomed()) active = PerRun<World>().Root().AddChild("");
   return *active;
 }
 

@@ -69,6 +69,11 @@ class Seeker : public Component {
   Seeker* found;
 };
 
+// Leaves an heir behind when it goes, as a singleton that is asked for during a teardown does.
+class Testator : public Component {
+  void OnDestroy() override { Object::Create("Heir"); }
+};
+
 class Faulty : public Component {
  public:
   Faulty() { throw std::runtime_error("faulty"); }
@@ -223,6 +228,15 @@ TEST_F(ObjectTest, AHeldBackSceneReplacesTheOldOneOnlyWhenAllowedAndKeptObjectsS
   EXPECT_TRUE(kept);
   EXPECT_EQ(Scenes::Active().Name(), "Next");
   EXPECT_NE(Scenes::Find<Probe>(), nullptr);
+}
+
+TEST_F(ObjectTest, WhatAClosingScenesHooksCreateMovesInWithTheNewScene) {
+  Catalogue::AddScene("Next", [](Object&) {});
+  Object::Create("Old").Add<Testator>();
+  Scenes::Load("Next");
+  RunFrames(2);
+  EXPECT_EQ(Scenes::Active().Name(), "Next");
+  EXPECT_NE(Scenes::Active().FindChild("Heir"), nullptr);
 }
 
 TEST_F(ObjectTest, AHeldBackLoadThatNobodyHoldsIsLetGoAndTheOpenSceneStays) {
