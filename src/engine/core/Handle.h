@@ -3,9 +3,16 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "engine/core/Cancellation.h"
+
+// Thrown when a handle is followed after its target has gone. A tween takes it for the end of its target.
+class StaleHandle : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
 
 namespace detail {
 [[noreturn]] void ThrowStaleHandle(const std::type_info& pointerType);

@@ -15,9 +15,9 @@ template <class T>
 Motion Change(Handle<Object> target, T (Object::*get)() const, void (Object::*set)(T), T to, Seconds duration,
               Easing ease) {
   return Motion::Progress(duration, std::move(ease), [=, from = std::optional<T>()](float t) mutable {
-    if (!target) throw Cancelled();
-    if (!from) from = (target.Get()->*get)();
-    (target.Get()->*set)(Lerp(*from, to, t));
+    Object& object = *target;
+    if (!from) from = (object.*get)();
+    (object.*set)(Lerp(*from, to, t));
   });
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/CompletionSource.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/tween/Motion.h"
@@ -39,6 +40,8 @@ struct Tween::State : std::enable_shared_from_this<State> {
   void SeekTo(double next) {
     try {
       motion._seek(std::exchange(time, next), next);
+    } catch (const StaleHandle&) {
+      Kill();  // Its setter's target has gone, which ends it as cancelled.
     } catch (...) {
       Log::Exception();
       Kill();

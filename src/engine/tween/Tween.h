@@ -14,7 +14,8 @@ struct TweenOptions {
 };
 
 // A motion being played. Copies refer to the same one, which plays on when they are gone; a default Tween
-// refers to none and ignores every call. A tween that is killed ends its waiters as cancelled, never as done.
+// refers to none and ignores every call. A tween that is killed, or whose setter follows a handle to a target
+// that has gone, ends its waiters as cancelled, never as done.
 class Tween {
  public:
   Tween() = default;

@@ -60,9 +60,11 @@ TEST_F(TweenTest, EveryWayOfBeingKilledCancelsTheWaiter) {
   Object& owner = Object::Create("Owner");
   Object& target = Object::Create("Target");
   CancellationSource group;
+  const auto follower = [target = Handle<Object>(target)](float scale) { target->SetLocalScale(scale); };
   const std::vector<Tween> tweens{Ramp(0, 1, 1s).Play({}), Ramp(0, 1, 1s).Play(owner.WhileAlive()),
                                   Ramp(0, 1, 1s).Play({}, {.group = group.Token()}),
-                                  Motion::Scale(target, 2, 1s, Ease::Linear).Play({})};
+                                  Motion::Scale(target, 2, 1s, Ease::Linear).Play({}),
+                                  Motion::Value(0.0f, 1.0f, 1s, Ease::Linear, follower).Play({})};
   const Tween bystander = Ramp(0, 1, 1s).Play({});
   std::vector<Task<>> waiters;
   for (const Tween& tween : tweens) waiters.push_back(tween.OnComplete([] { ADD_FAILURE(); }).Finished());
