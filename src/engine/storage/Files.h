@@ -11,6 +11,7 @@ namespace Files {
 // The path of a file in this run's data folder.
 std::string InDataDir(std::string_view file);
 
+// Any error, such as a folder that cannot be searched, counts as absence. `SizeOf` tells the two apart.
 bool Exists(const std::string& path);
 // In bytes; none when there is no such file.
 std::optional<std::uintmax_t> SizeOf(const std::string& path);

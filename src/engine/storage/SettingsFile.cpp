@@ -52,7 +52,9 @@ SettingsFile::SettingsFile(std::string path) : _path(std::move(path)) {}
 SettingsFile::~SettingsFile() = default;
 
 SettingsFile::Values SettingsFile::Load() {
-  if (!Files::Exists(_path)) return {};
+  // Only a missing file is a new player's: any other trouble throws, lest a save that is there be written
+  // over.
+  if (!Files::SizeOf(_path)) return {};
   try {
     return ReadValues(Connect());
   } catch (const SQLite::Exception& error) {

@@ -178,19 +178,25 @@ TEST_F(SettingsTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
   EXPECT_TRUE(_dataDir.Read("settings.db.damaged-2") == garbled);
 }
 
+// The file may be unreadable itself, or lie in a folder whose names cannot be looked up.
 TEST_F(SettingsTest, ASaveThatCouldNotBeReadIsNotWrittenOver) {
+  using std::filesystem::perms;
   QuitAtLevel(9);
-  {
-    const ReadOnlyFolder trouble(_dataDir.Path());
-    std::filesystem::permissions(_dataDir.PathOf("settings.db"), std::filesystem::perms::none);
+  for (const auto& [path, needed] : {std::pair(_dataDir.PathOf("settings.db"), perms::owner_read),
+                                     std::pair(_dataDir.Path(), perms::owner_exec)}) {
+    _log.clear();
+    {
+      const ReadOnlyFolder trouble(_dataDir.Path());
+      std::filesystem::permissions(path, needed, std::filesystem::perm_options::remove);
+      Relaunch();
+      std::filesystem::permissions(path, needed, std::filesystem::perm_options::add);
+    }
+    EXPECT_EQ(Logged("this run will not be saved"), 1) << path;
+    Settings::SetInt("level", 1);
+    RunFor(2s);
     Relaunch();
-    std::filesystem::permissions(_dataDir.PathOf("settings.db"), std::filesystem::perms::owner_read);
+    EXPECT_EQ(Settings::GetInt("level"), 9) << path;
   }
-  EXPECT_EQ(Logged("this run will not be saved"), 1);
-  Settings::SetInt("level", 1);
-  RunFor(2s);
-  Relaunch();
-  EXPECT_EQ(Settings::GetInt("level"), 9);
 }
 
 TEST_F(SettingsTest, AFullDiskLosesNothing) {
