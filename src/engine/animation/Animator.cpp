@@ -7,6 +7,13 @@ void Animator::AddState(std::string name, std::function<Motion()> motion) {
   _states[std::move(name)] = std::move(motion);
 }
 
+void Animator::AddTransition(Transition transition) {
+  // Refused here, once, rather than in every update that finds it due.
+  if (!_states.contains(transition.to))
+    throw std::logic_error("The animator has no state \"" + transition.to + "\" to go to.");
+  _transitions.push_back(std::move(transition));
+}
+
 Motion Animator::Event(std::string name) {
   return Motion::Call([this, name = std::move(name)] { onEvent.Emit(name); });
 }

@@ -36,7 +36,8 @@ class Animator : public Component {
 
   // The motion is made anew each time the state is entered. A state without one is at its end at once.
   void AddState(std::string name, std::function<Motion()> motion = {});
-  void AddTransition(Transition transition) { _transitions.push_back(std::move(transition)); }
+  // Throws for a state that has not been added, which the animator could never enter.
+  void AddTransition(Transition transition);
   // A step for a state's motion that emits `onEvent`.
   Motion Event(std::string name);
 

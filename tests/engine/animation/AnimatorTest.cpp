@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "support/EngineTest.h"
@@ -53,6 +55,13 @@ TEST_F(AnimatorTest, ItBeginsAfreshWhenEnabledAgainAndKeepsItsIntegers) {
   _root.SetActive(true);
   RunFor(3s);
   EXPECT_EQ(_events, (std::vector<std::string>{"Opened", "Danced"}));
+}
+
+TEST_F(AnimatorTest, ATransitionToAStateItLacksIsRefusedWhenAdded) {
+  EXPECT_THAT([this] { _animator.AddTransition({.to = "Nowhere"}); },
+              testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("\"Nowhere\"")));
+  RunFor(2s);
+  EXPECT_EQ(_animator.State(), "Idle");
 }
 
 }  // namespace
