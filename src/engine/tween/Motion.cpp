@@ -134,13 +134,14 @@ Motion Motion::Loop(int passes, bool yoyo) const {
               return yoyo && std::fmod(pass, 2) == 1 ? length - passed : passed;
             };
 
-            // Every pass on the way is finished, so that a long frame skips no call.
+            // Every pass on the way is finished, so that a long frame skips no call. Each pass forwards is
+            // entered anew, so that a call at its start comes every time, as one further on does.
             double pass = passAt(from);
             double position = from < 0 ? ENTERING : local(pass, from);
             for (; pass < passAt(to); ++pass) {
               const double end = local(pass, length * (pass + 1));
               seek(position, end);
-              position = yoyo ? end : ENTERING;
+              position = yoyo && std::fmod(pass, 2) == 0 ? end : ENTERING;
             }
             seek(position, local(passAt(to), to));
           }};

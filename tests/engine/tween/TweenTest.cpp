@@ -43,10 +43,19 @@ TEST_F(TweenTest, ADelayedYoyoAppliesNothingAtFirstAndEndsWhereItBegan) {
 
 TEST_F(TweenTest, ALongFrameSkipsNoCallOfALoop) {
   _frameTime = 250ms;
-  int calls = 0;
-  Motion::Sequence({Motion::Rest(100ms), Motion::Call([&] { ++calls; })}).Repeat(7).Play({});
-  RunFrames(4);
-  EXPECT_EQ(calls, 7);
+  std::string calls;
+  const auto call = [&calls](char mark) { return Motion::Call([&calls, mark] { calls += mark; }); };
+  const std::vector<std::pair<Motion, std::string>> loops{
+      {Motion::Sequence({Motion::Rest(100ms), call('a')}).Repeat(7), "aaaaaaa"},
+      // Calls fire on the way forwards only, and each pass forwards begins anew.
+      {Motion::Sequence({call('s'), Motion::Rest(100ms), call('h'), Motion::Rest(100ms)}).Yoyo(4), "shsh"},
+  };
+  for (const auto& [loop, expected] : loops) {
+    calls.clear();
+    loop.Play({});
+    RunFrames(4);
+    EXPECT_EQ(calls, expected);
+  }
 }
 
 TEST_F(TweenTest, APathIsWalkedAtAnEvenSpeed) {
