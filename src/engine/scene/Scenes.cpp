@@ -47,6 +47,7 @@ void Scenes::AdvanceLoads() {
 }
 
 void Scenes::Advance(SceneLoad& load) {
+  if (load.IsUnloaded()) return;  // However long it is still held, there is nothing more to do.
   if (load._mustUnload) {
     if (load._root) load._root->Destroy();
     PerRun<World>().DestroyDoomed();
