@@ -9,10 +9,7 @@ constexpr float HELD_BACK_PROGRESS = 0.9f;
 
 void CloseOpenScenes() {
   World& world = PerRun<World>();
-  for (int i = 0; i < world.Root().ChildCount(); ++i) {
-    Object& scene = world.Root().Child(i);
-    if (&scene != &world.Kept()) scene.Destroy();
-  }
+  world.DestroyScenes();
   world.DestroyDoomed();
 }
 

@@ -42,11 +42,17 @@ void World::DestroyDoomed() {
   }
 }
 
+void World::DestroyScenes() {
+  for (int i = 0; i < _root->ChildCount(); ++i) {
+    if (&_root->Child(i) != _kept) _root->Child(i).Destroy();
+  }
+}
+
 void World::DestroyEverything() {
   // Scenes go before the managers that they use, and hooks may bring a manager back.
   for (int round = 0; round < MAX_TEARDOWN_ROUNDS && (_root->ChildCount() > 1 || _kept->ChildCount() > 0);
        ++round) {
-    for (int i = 1; i < _root->ChildCount(); ++i) _root->Child(i).Destroy();
+    DestroyScenes();
     for (int i = _kept->ChildCount() - 1; i >= 0; --i) _kept->Child(i).Destroy();
     DestroyDoomed();
   }

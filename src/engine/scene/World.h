@@ -18,6 +18,8 @@ class World {
   void RunUpdates();
   void NotifyPause(bool paused);
   void DestroyDoomed();
+  // Every open scene, at the end of the frame as usual. The kept objects stay.
+  void DestroyScenes();
   void DestroyEverything();
 
  private:
