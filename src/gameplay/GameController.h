@@ -77,7 +77,7 @@ class GameController : public MonoSingleton<GameController> {
   CancellationSource _loading;
   // Cancelled while the play cannot be lost, which drops every game over that is on its way. There is none to
   // lose before the first level.
-  CancellationSource _losable = CancellationSource::Cancelled();
+  CancellationSource _losable = CancellationSource::AlreadyCancelled();
   // The one whose screen is up.
   std::optional<Enum::LoseReasonType> _gameOver;
   bool _isTimeUp = false;

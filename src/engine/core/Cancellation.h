@@ -42,7 +42,9 @@ class CancellationSource {
  public:
   CancellationSource();
   // One that starts out cancelled, and takes no slot until it is renewed.
-  static CancellationSource Cancelled() { return CancellationSource(CancellationToken::AlreadyCancelled()); }
+  static CancellationSource AlreadyCancelled() {
+    return CancellationSource(CancellationToken::AlreadyCancelled());
+  }
   CancellationSource(CancellationSource&& other) noexcept
       : _token(std::exchange(other._token, CancellationToken::AlreadyCancelled())) {}
   CancellationSource& operator=(CancellationSource&& other) noexcept;

@@ -78,7 +78,7 @@ class Component {
   Object* _object = nullptr;
   CancellationSource _life;
   // Renewed only when it is first asked for in a run: most components of a board never ask.
-  mutable CancellationSource _run = CancellationSource::Cancelled();
+  mutable CancellationSource _run = CancellationSource::AlreadyCancelled();
   int _updateSlot = NOT_LISTED;
   bool _enabled = true;
   bool _created = false;
