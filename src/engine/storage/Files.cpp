@@ -88,7 +88,8 @@ void Write(const std::string& path, std::string_view content) {
     errno = error;
     ThrowErrno("write", path);
   }
-  // The new name is durable only once its folder is.
+  // The new name is durable only once its folder is. A failure is passed over: the old file or the new one
+  // survives whole either way.
   fsync(FileDescriptor(folder, O_RDONLY | O_DIRECTORY).Number());
 }
 
