@@ -15,9 +15,10 @@ void AudioSource::PlayOneShot(const AudioClip& effect, float volume) {
 void AudioSource::Play() {
   if (!clip) return;
   Audio& audio = PerRun<Audio>();
-  if (!HoldsMusic() || (!loop && !audio._musicPaused)) {
+  if (!HoldsMusic() || clip != _startedMusic || (!loop && !audio._musicPaused)) {
     PerRun<AudioDevice>().SetMusicVolume(_volume);
     PerRun<AudioDevice>().StartMusic(clip, loop);
+    _startedMusic = clip;
   }
   audio._musicSource = _id;
   audio._musicPaused = false;

@@ -16,7 +16,7 @@ class AudioSource : public Component {
   // Overlaps whatever is playing. `volume` is a share of the source's own.
   void PlayOneShot(const AudioClip& effect, float volume = 1);
 
-  // Starts `clip`, or resumes it where it was paused.
+  // Starts `clip`, or resumes it where it was paused. A clip other than the one last started starts anew.
   void Play();
   void Pause();
   // Ends the music and every effect of this source.
@@ -35,4 +35,6 @@ class AudioSource : public Component {
 
   int _id;
   float _volume = 1;
+  // The clip last started as music, which a pause or a loop keeps on the device.
+  AudioClip _startedMusic;
 };

@@ -18,7 +18,7 @@ class AudioTest : public EngineTest {
   AudioSource& _effects = Object::Create("Effects").Add<AudioSource>();
 };
 
-TEST_F(AudioTest, MusicResumesAfterAPauseAndRestartsAfterAStop) {
+TEST_F(AudioTest, MusicResumesAfterAPauseAndRestartsAfterAStopOrWithAnotherClip) {
   _music.Play();
   _music.Pause();
   EXPECT_FALSE(_heard.IsMusicAudible());
@@ -30,6 +30,11 @@ TEST_F(AudioTest, MusicResumesAfterAPauseAndRestartsAfterAStop) {
   _music.Stop();
   _music.Play();
   EXPECT_EQ(_heard.musicStarts, 2);
+  _music.Pause();
+  _music.clip = {"other"};
+  _music.Play();
+  EXPECT_EQ(_heard.music, "other");
+  EXPECT_EQ(_heard.musicStarts, 3);
   _music.GetObject().SetActive(false);
   EXPECT_FALSE(_heard.IsMusicAudible());
 }
