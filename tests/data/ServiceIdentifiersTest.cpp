@@ -30,6 +30,8 @@ TEST_F(ServiceIdentifiersTest, TheLastEntryOfAKindWinsAndNoValueIsPrinted) {
   EXPECT_EQ(list.GetID(MAX_SDK_KEY).GetValue(), "newer");
   std::swap(list.ids[1], list.ids[2]);
   EXPECT_EQ(list.GetID(MAX_BANNER_AD).GetValue(), "second");
+  list.ids.back() = {APPSFLYER_APP_ID, {"in its place"}};
+  EXPECT_EQ(list.GetID(APPSFLYER_APP_ID).GetValue(), "in its place");
 }
 
 TEST_F(ServiceIdentifiersTest, TheAssetIsLookedForUntilItIsFound) {

@@ -27,11 +27,11 @@ void IDs::SetID(EIDType key, std::vector<std::string> values) {
   }
 }
 
-// The list is open to anyone, so it may have grown, shrunk or been reordered since the index was made.
+// The list is open to anyone, so it may have grown, shrunk, been reordered or had an entry replaced since the
+// index was made. A kind that the index lacks is looked for anew too: the list is short.
 bool IDs::IsIndexStale(EIDType key) const {
   const auto found = _idDict.find(key);
-  return _idDict.empty() || _indexedSize != ids.size() ||
-         (found != _idDict.end() && ids[found->second].key != key);
+  return _indexedSize != ids.size() || found == _idDict.end() || ids[found->second].key != key;
 }
 
 void IDs::BuildIndex() const {
