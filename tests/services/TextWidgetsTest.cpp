@@ -18,6 +18,11 @@ void ExpectHandled(float drawnSize, float reportedSize) {
   EXPECT_EQ(drawn.Style().size, drawnSize);
   EXPECT_EQ(handler.GetFontSize(), reportedSize);
   EXPECT_EQ(handler.GetColor(), grey);
+  const Color red = Color::Rgb(0xff0000, 0.5f);
+  handler.SetColor(red);
+  EXPECT_EQ(drawn.GetColor(), red);
+  EXPECT_EQ(drawn.Style().color, red);
+  EXPECT_EQ(handler.GetColor(), red);
 }
 
 TEST_F(TextWidgetsTest, EachKindOfTextIsReachedThroughTheOneInterface) {

@@ -44,6 +44,12 @@ float ShareOf(Align align) {
 
 }  // namespace
 
+bool TextStyle::LaysOutLike(const TextStyle& other) const {
+  TextStyle recoloured = other;
+  recoloured.color = color;
+  return recoloured == *this;
+}
+
 void SetInlineSprites(std::vector<Sprite> sprites) { PerRun<InlineSprites>().all = std::move(sprites); }
 
 void TextLayout::Arrange(std::string_view text, const TextStyle& style, Vec2 box) {
@@ -133,12 +139,14 @@ bool TextLayout::IsAt(int index, char32_t letter) const {
   return index < std::ssize(_items) && _items[index].letter == letter;
 }
 
-void TextLayout::Draw(Batcher& batcher, const Rect& rect, Color tint) const {
+void TextLayout::Draw(Batcher& batcher, const Rect& rect, Color color, Color tint) const {
+  tint.a *= color.a;
   if (_lines.empty() || tint.a <= 0) return;
   const float outline = _style.weight + _style.outline;
   if (_style.shadow != 0) DrawCoat(batcher, rect, {_style.shadowColor * tint, outline, _style.shadow});
   if (_style.outline > 0) DrawCoat(batcher, rect, {_style.outlineColor * tint, outline});
-  DrawCoat(batcher, rect, {.color = _style.color * tint, .outline = _style.weight, .spriteAlpha = tint.a});
+  DrawCoat(batcher, rect,
+           {.color = color.WithAlpha(1) * tint, .outline = _style.weight, .spriteAlpha = tint.a});
 }
 
 // Capitals are centred in their line, which is what looks level on a button.

@@ -31,12 +31,15 @@ struct TextStyle {
   Color shadowColor = Color::BLACK;
 
   bool operator==(const TextStyle&) const = default;
+  // Whether the two differ in the letters' colour at most, which plays no part in a layout.
+  bool LaysOutLike(const TextStyle& other) const;
 };
 
 // The pictures that `<sprite=N>` in a text stands for.
 void SetInlineSprites(std::vector<Sprite> sprites);
 
-// A UTF-8 text broken into lines and placed in a box. Arranging needs no display, and reuses its memory.
+// A UTF-8 text broken into lines and placed in a box. Arranging needs no display, and reuses its memory. The
+// letters' colour is not the layout's but given to each drawing, so that a change of colour arranges nothing.
 class TextLayout {
  public:
   // A side of the box that is 0 sets no limit.
@@ -47,8 +50,9 @@ class TextLayout {
   float FontSize() const { return _fontSize; }
   int LineCount() const { return static_cast<int>(_lines.size()); }
 
-  // Aligns it in the rectangle. Inline sprites take only the tint's alpha.
-  void Draw(Batcher& batcher, const Rect& rect, Color tint = {}) const;
+  // Aligns it in the rectangle. The colour's alpha fades the outline, the shadow and inline sprites too; the
+  // tint multiplies every colour, and inline sprites take only its alpha.
+  void Draw(Batcher& batcher, const Rect& rect, Color color, Color tint = {}) const;
 
   // For a text that changes while it is shown, such as a counter: measures these letters and every pair of
   // them, and puts them in the atlas at that raster scale, so that no later text of them needs anything new.
@@ -98,6 +102,7 @@ class TextLayout {
   Font::Glyph Rasterised(char32_t letter, float outline, float size, float rasterScale) const;
   void DrawInline(Batcher& batcher, const Item& item, Vec2 pen, float alpha) const;
 
+  // Its colour is never read.
   TextStyle _style;
   std::vector<Item> _items;
   std::vector<Line> _lines;

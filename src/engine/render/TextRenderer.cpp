@@ -9,12 +9,12 @@ void TextRenderer::SetText(std::string_view text) {
 }
 
 void TextRenderer::SetStyle(const TextStyle& style) {
+  _stale |= !_style.LaysOutLike(style);
   _style = style;
-  _stale = true;
 }
 
 void TextRenderer::Draw(Batcher& batcher) {
   if (std::exchange(_stale, false)) _layout.Arrange(_text, _style, _box);
   batcher.SetTransform(GetObject().ToWorld());
-  _layout.Draw(batcher, Rect::Around(Vec2(0), _box), _tint);
+  _layout.Draw(batcher, Rect::Around(Vec2(0), _box), _style.color);
 }

@@ -15,9 +15,9 @@ class TextRenderer : public Renderer {
   void SetText(std::string_view text);
   const TextStyle& Style() const { return _style; }
   void SetStyle(const TextStyle& style);
-  // Multiplies the style's colours.
-  Color GetColor() const { return _tint; }
-  void SetColor(Color tint) { _tint = tint; }
+  // The style's colour, that of the letters; the alpha fades outline and shadow too.
+  Color GetColor() const { return _style.color; }
+  void SetColor(Color color) { _style.color = color; }
 
   void Draw(Batcher& batcher) override;
 
@@ -25,7 +25,6 @@ class TextRenderer : public Renderer {
   std::string _text;
   TextStyle _style;
   Vec2 _box;
-  Color _tint;
   TextLayout _layout;
   bool _stale = true;
 };

@@ -15,8 +15,9 @@ TextStyle Text::Style() const {
 }
 
 void Text::SetStyle(const TextStyle& style) {
-  _style = style;
   SetColor(style.color);
+  if (_style.LaysOutLike(style)) return;
+  _style = style;
   _stale = true;
   _lettersReady.reset();
 }
@@ -33,7 +34,7 @@ void Text::Draw(Batcher& batcher, const Rect& rect, Color tint) {
   if (_text.empty() || Alpha() <= 0) return;
   ArrangedIn(rect.Size());
   if (!batcher.StaysReady(_lettersReady)) _layout.Prepare(_letters, batcher.RasterScale());
-  _layout.Draw(batcher, rect, tint.WithAlpha(tint.a * Alpha()));
+  _layout.Draw(batcher, rect, GetColor(), tint);
 }
 
 void Text::CopyStateFrom(const Component& original) {
@@ -45,9 +46,7 @@ void Text::CopyStateFrom(const Component& original) {
 }
 
 const TextLayout& Text::ArrangedIn(Vec2 box) {
-  const Color letters = GetColor().WithAlpha(1);
-  if (_stale || box != _box || letters != _style.color) {
-    _style.color = letters;
+  if (_stale || box != _box) {
     _box = box;
     _layout.Arrange(_text, _style, box);
     _stale = false;

@@ -14,6 +14,7 @@ class Text : public Graphic {
   const std::string& GetText() const { return _text; }
   void SetText(std::string_view text);
 
+  // The style's colour is the graphic's, so that setting either sets the other.
   TextStyle Style() const;
   void SetStyle(const TextStyle& style);
 
@@ -33,6 +34,7 @@ class Text : public Graphic {
   const TextLayout& ArrangedIn(Vec2 box);
 
   std::string _text;
+  // Its colour is never read: the graphic's is the text's.
   TextStyle _style;
   TextLayout _layout;
   Vec2 _box{0};

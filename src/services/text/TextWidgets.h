@@ -14,7 +14,9 @@ class TextWidget : public TextHandler {
   using TextHandler::SetText;
 
   void SetText(const std::string& text) override { Target().SetText(text); }
-  Color GetColor() override { return Target().Style().color; }
+  // The letters' colour, whose alpha fades outline and shadow too, on every kind of text.
+  void SetColor(Color color) override { Target().SetColor(color); }
+  Color GetColor() override { return Target().GetColor(); }
   void SetFontSize(float fontSize) override {
     Restyle([&](TextStyle& style) { style.size = fontSize; });
   }

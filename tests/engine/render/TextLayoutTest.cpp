@@ -72,7 +72,7 @@ TEST_F(TextLayoutTest, APreparedTextChangesAndShrinksWithNoNewPicture) {
     Batcher batcher;
     batcher.Begin();
     layout.Arrange(text, style, box.Size());
-    layout.Draw(batcher, box);
+    layout.Draw(batcher, box, Color::WHITE);
     return std::vector(batcher.Vertices().begin(), batcher.Vertices().end());
   };
   TextLayout prepared;
