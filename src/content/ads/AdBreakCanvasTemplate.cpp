@@ -5,7 +5,7 @@
 namespace Game::MainGame {
 
 void BuildAdBreakCanvas(Object& root) {
-  root.Add<Canvas>(WAIT_OVERLAY_ORDER);
+  root.Add<Canvas>(CanvasLayer::WaitOverlay);
   root.SetActive(false);
   auto& panel = root.Add<AdBreakPanel>();
   panel._time = 3;

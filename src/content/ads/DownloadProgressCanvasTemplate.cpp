@@ -5,7 +5,7 @@
 namespace Game::MainGame {
 
 void BuildDownloadProgressCanvas(Object& root) {
-  root.Add<Canvas>(WAIT_OVERLAY_ORDER);
+  root.Add<Canvas>(CanvasLayer::WaitOverlay);
   root.SetActive(false);
   auto& panel = root.Add<Modules::Transition::DownloadProgressPanel>();
   theme::Backdrop(root);

@@ -7,7 +7,7 @@ namespace Game::MainGame {
 using Modules::Transition::WaitingPanel;
 
 void BuildWaitingCanvas(Object& root) {
-  root.Add<Canvas>(WAIT_OVERLAY_ORDER);
+  root.Add<Canvas>(CanvasLayer::WaitOverlay);
   auto& panel = root.Add<WaitingPanel>();
   panel.backGroundImg = theme::Scrim(root);
   theme::Spin(theme::Picture(root, "spinner").Size(200).At(theme::CENTER, {0, 100}), 1s);

@@ -10,9 +10,6 @@ namespace {
 
 using DebugConsole::DebugPanel;
 
-// Over everything, advertisements too.
-constexpr int CONSOLE_ORDER = 2000;
-
 constexpr DebugConsole::ConsoleLook LOOK{
     .fontSize = 44,
     .padding = {28, 20},
@@ -52,7 +49,7 @@ void AddTab(Object& parent, DebugPanel& panel) {
 }  // namespace
 
 void BuildDebugConsole(Object& root) {
-  root.Add<Canvas>(CONSOLE_ORDER);
+  root.Add<Canvas>(CanvasLayer::Console);
   AddTab(root, AddPanel(root));
 }
 

@@ -1,12 +1,11 @@
 #include "content/kit/KitContent.h"
-#include "content/launch/LaunchContent.h"
 #include "content/theme/Theme.h"
 #include "foundation/transition/SimpleTransitioner.h"
 
 namespace Game::MainGame {
 
 void BuildKitTransitioner(Object& root) {
-  root.Add<Canvas>(TRANSITION_ORDER);
+  root.Add<Canvas>(CanvasLayer::Transition);
   auto& group = root.Add<CanvasGroup>();
   group.SetAlpha(0);
   group.SetBlocksRaycasts(false);

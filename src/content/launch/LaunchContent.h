@@ -6,10 +6,6 @@ class SkeletonGraphic;
 
 namespace Game::MainGame {
 
-// The canvases of the launch, from the bottom up. The panels lie below them, and the waiting overlays above.
-constexpr int TRANSITION_ORDER = 400;
-constexpr int LAUNCH_FAILURE_ORDER = 410;
-
 // Adds the two scenes, and the templates that they load, to the catalogue.
 void RegisterLaunch();
 

@@ -5,7 +5,7 @@
 namespace Game::MainGame {
 
 void BuildLaunchFailure(Object& root) {
-  root.Add<Canvas>(LAUNCH_FAILURE_ORDER);
+  root.Add<Canvas>(CanvasLayer::LaunchFailure);
   theme::Backdrop(root);
   const auto card = theme::Card(root);
   // The texts set here stay only when it is the string table that is broken.

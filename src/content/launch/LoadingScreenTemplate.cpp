@@ -94,7 +94,7 @@ void AddLoadingBar(Object& parent, Transitioner& transitioner) {
 }  // namespace
 
 void BuildLoadingScreen(Object& root) {
-  root.Add<Canvas>(TRANSITION_ORDER);
+  root.Add<Canvas>(CanvasLayer::Transition);
   auto& transitioner = root.Add<Transitioner>();
   const auto twirl = theme::Make<TwirlLogo>(root, "TwirlLogo").Stretch().Hidden();
   transitioner._block = twirl;

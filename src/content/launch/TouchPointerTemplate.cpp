@@ -4,12 +4,6 @@
 #include "services/touch_pointer/TouchPointer.h"
 
 namespace Game::MainGame {
-namespace {
-
-// Over the panels, the transition and the waiting overlays, under the advertisements.
-constexpr int TOUCH_EFFECT_ORDER = 600;
-
-}  // namespace
 
 // On the real clock, so that it never hangs in the air while the game is stopped.
 void BuildTouchEffect(Object& root) {
@@ -30,7 +24,7 @@ void BuildTouchEffect(Object& root) {
 }
 
 void BuildTouchPointer(Object& root) {
-  root.Add<Canvas>(TOUCH_EFFECT_ORDER);
+  root.Add<Canvas>(CanvasLayer::TouchEffect);
   theme::Make<Modules::UITouchPointer::TouchPointer>(root, "TouchPointer")->_effectRef = {"TouchEffect"};
 }
 

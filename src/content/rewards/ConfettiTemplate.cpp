@@ -7,9 +7,6 @@
 namespace Game::MainGame {
 namespace {
 
-// Above the panels, whose scrims would dim it, and below the transition.
-constexpr int CONFETTI_ORDER = 300;
-
 // Thrown up from around a pop-up's ribbon. Every piece has faded by the end of the duration.
 ParticleSettings ConfettiSettings(bool playOnEnable) {
   using namespace theme;
@@ -43,7 +40,7 @@ theme::Widget<ParticleSystem> AddEmitter(Object& parent, bool playOnEnable) {
 theme::Widget<RectTransform> AddConfetti(Object& parent) { return theme::Place(AddEmitter(parent, true)); }
 
 void BuildConfetti(Object& root) {
-  root.Add<Canvas>(CONFETTI_ORDER);
+  root.Add<Canvas>(CanvasLayer::Confetti);
   auto& confetti = root.Add<Confetti>();
   confetti._ps = AddEmitter(root, false);
   confetti._sfx = {{"confetti"}};

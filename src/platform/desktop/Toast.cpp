@@ -10,8 +10,6 @@ namespace {
 
 using namespace Overlay;
 
-// Above the test advertisements, which are the system's too.
-constexpr int TOAST_ORDER = 1002;
 constexpr Seconds TOAST_TIME = 2s;
 constexpr Color PLATE = Color::Rgb(0x14123a, 0.92f);
 constexpr Vec2 PLATE_SIZE{860, 150};
@@ -20,7 +18,7 @@ constexpr float PLATE_RISE = 820;
 constexpr Rect BOTTOM_MIDDLE{{0.5f, 0}, {0.5f, 0}};
 
 void BuildToast(Object& root, const std::string& message) {
-  root.Add<Canvas>(TOAST_ORDER);
+  root.Add<Canvas>(CanvasLayer::Toast);
   Object& plate = Box(SafePart(root), "Plate", BOTTOM_MIDDLE, PLATE_SIZE, {0, PLATE_RISE});
   Paint(plate, PLATE, Sprite("ui/rounded"));
   Write(Box(plate, "Message", ALL, {-60, -20}), message, 46, 28, Color::WHITE);

@@ -12,8 +12,6 @@ namespace {
 
 using namespace Overlay;
 
-constexpr int BANNER_ORDER = 1000;
-constexpr int FULL_SCREEN_ORDER = 1001;
 constexpr float BANNER_HEIGHT = 200;
 constexpr const char* LABEL = "Test advertisement";
 
@@ -36,7 +34,7 @@ void AddCloseButton(Object& parent, TestAd& ad) {
 }  // namespace
 
 void BuildTestAd(Object& root, const std::string& headline, const std::string& note) {
-  root.Add<Canvas>(FULL_SCREEN_ORDER);
+  root.Add<Canvas>(CanvasLayer::FullScreenAd);
   auto& ad = root.Add<TestAd>();
   Paint(Box(root, "Ground", ALL), GROUND).SetRaycastTarget(true);
   Paint(Box(root, "Icon", MIDDLE, Vec2(280), {0, 340}), Color::WHITE, Sprite("ui/video_ad"))
@@ -51,7 +49,7 @@ void BuildTestAd(Object& root, const std::string& headline, const std::string& n
 }
 
 void BuildTestBanner(Object& root, Color background, bool isAdaptive, std::function<void()> onClick) {
-  root.Add<Canvas>(BANNER_ORDER);
+  root.Add<Canvas>(CanvasLayer::BannerAd);
   Object& strip = Box(SafePart(root), "Strip", BOTTOM_EDGE, {0, BANNER_HEIGHT}, {0, BANNER_HEIGHT / 2});
   Paint(strip, background);
   strip.Add<Button>().onClick.Subscribe(root.WhileAlive(), std::move(onClick));
