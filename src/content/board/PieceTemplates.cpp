@@ -1,5 +1,6 @@
 #include "content/board/BoardContent.h"
 #include "content/board/BoardLayer.h"
+#include "content/theme/Palette.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/board/Grid.h"
 #include "gameplay/pieces/BlackHole.h"
@@ -48,7 +49,7 @@ void BuildWayBlocker(Object& root) {
 
   Object& count = root.AddChild("Count");
   count.SetLocalPosition({0, 0.04f});
-  const TextStyle style{.size = 0.6f, .minSize = 0.2f, .color = Color::Rgb(0x2a2560)};
+  const TextStyle style{.size = 0.6f, .minSize = 0.2f, .color = theme::INK};
   blocker._lockText = count.Add<TextRenderer>(style, Vec2(0.68f, 0));
   blocker._lockText->SetSortingLayer(BoardLayer::Blockers);
   blocker._lockText->SetSortingOrder(1);
