@@ -1,11 +1,12 @@
 #include "ads_analytics/advertisement/AdBreakPanel.h"
 #include "content/ads/AdTemplates.h"
 #include "content/theme/Theme.h"
+#include "platform/device/CanvasLayer.h"
 
 namespace Game::MainGame {
 
 void BuildAdBreakCanvas(Object& root) {
-  root.Add<Canvas>(CanvasLayer::WaitOverlay);
+  root.Add<Canvas>(Platform::CanvasLayer::WaitOverlay);
   root.SetActive(false);
   auto& panel = root.Add<AdBreakPanel>();
   panel._time = 3;

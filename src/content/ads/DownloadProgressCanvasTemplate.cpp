@@ -1,11 +1,12 @@
 #include "content/ads/AdTemplates.h"
 #include "content/theme/Theme.h"
+#include "platform/device/CanvasLayer.h"
 #include "services/transition/DownloadProgressPanel.h"
 
 namespace Game::MainGame {
 
 void BuildDownloadProgressCanvas(Object& root) {
-  root.Add<Canvas>(CanvasLayer::WaitOverlay);
+  root.Add<Canvas>(Platform::CanvasLayer::WaitOverlay);
   root.SetActive(false);
   auto& panel = root.Add<Modules::Transition::DownloadProgressPanel>();
   theme::Backdrop(root);

@@ -1,5 +1,6 @@
 #include "content/ads/AdTemplates.h"
 #include "content/theme/Theme.h"
+#include "platform/device/CanvasLayer.h"
 #include "services/transition/WaitingPanel.h"
 
 namespace Game::MainGame {
@@ -7,7 +8,7 @@ namespace Game::MainGame {
 using Modules::Transition::WaitingPanel;
 
 void BuildWaitingCanvas(Object& root) {
-  root.Add<Canvas>(CanvasLayer::WaitOverlay);
+  root.Add<Canvas>(Platform::CanvasLayer::WaitOverlay);
   auto& panel = root.Add<WaitingPanel>();
   panel.backGroundImg = theme::Scrim(root);
   theme::Spin(theme::Picture(root, "spinner").Size(200).At(theme::CENTER, {0, 100}), 1s);

@@ -1,5 +1,6 @@
 #include "content/board/BoardContent.h"
 #include "content/board/BoardLayer.h"
+#include "content/theme/Palette.h"
 #include "gameplay/GameController.h"
 #include "gameplay/camera/GestureHandler.h"
 #include "gameplay/colors/BackgroundRenderer.h"
@@ -20,7 +21,7 @@ void BuildBackground(Object& root) {
 void BuildBoardScene(Object& root) {
   auto& controller = root.AddChild("GameController").Add<GameController>();
   auto& camera = root.AddChild("Main Camera").Add<Camera>();
-  camera.SetBackground(Color::Rgb(0x15123a));
+  camera.SetBackground(theme::NIGHT);
   root.AddChild("GestureHandler", [&](Object& object) { object.Add<GestureHandler>()._mainCamera = camera; });
   root.AddChild("Background", BuildBackground);
   controller._board = root.AddChild("Board").Add<Board>();

@@ -3,6 +3,7 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SafeArea.h"
+#include "platform/device/CanvasLayer.h"
 #include "services/debug_console/DebugPanel.h"
 
 namespace Game::MainGame {
@@ -49,7 +50,7 @@ void AddTab(Object& parent, DebugPanel& panel) {
 }  // namespace
 
 void BuildDebugConsole(Object& root) {
-  root.Add<Canvas>(CanvasLayer::Console);
+  root.Add<Canvas>(Platform::CanvasLayer::Console);
   AddTab(root, AddPanel(root));
 }
 

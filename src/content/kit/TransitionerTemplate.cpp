@@ -1,11 +1,12 @@
 #include "content/kit/KitContent.h"
 #include "content/theme/Theme.h"
 #include "foundation/transition/SimpleTransitioner.h"
+#include "platform/device/CanvasLayer.h"
 
 namespace Game::MainGame {
 
 void BuildKitTransitioner(Object& root) {
-  root.Add<Canvas>(CanvasLayer::Transition);
+  root.Add<Canvas>(Platform::CanvasLayer::Transition);
   auto& group = root.Add<CanvasGroup>();
   group.SetAlpha(0);
   group.SetBlocksRaycasts(false);

@@ -1,11 +1,12 @@
 #include "content/launch/LaunchContent.h"
 #include "content/theme/Surfaces.h"
 #include "engine/ui/Canvas.h"
+#include "platform/device/CanvasLayer.h"
 
 namespace Game::MainGame {
 
 void BuildLaunchFailure(Object& root) {
-  root.Add<Canvas>(CanvasLayer::LaunchFailure);
+  root.Add<Canvas>(Platform::CanvasLayer::LaunchFailure);
   theme::Backdrop(root);
   const auto card = theme::Card(root);
   // The texts set here stay only when it is the string table that is broken.

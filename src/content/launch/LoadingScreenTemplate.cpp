@@ -7,6 +7,7 @@
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/device/CanvasLayer.h"
 #include "platform/localization/Localization.h"
 #include "services/text/TextWidgets.h"
 #include "services/transition/Transitioner.h"
@@ -94,7 +95,7 @@ void AddLoadingBar(Object& parent, Transitioner& transitioner) {
 }  // namespace
 
 void BuildLoadingScreen(Object& root) {
-  root.Add<Canvas>(CanvasLayer::Transition);
+  root.Add<Canvas>(Platform::CanvasLayer::Transition);
   auto& transitioner = root.Add<Transitioner>();
   const auto twirl = theme::Make<TwirlLogo>(root, "TwirlLogo").Stretch().Hidden();
   transitioner._block = twirl;

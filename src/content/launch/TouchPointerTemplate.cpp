@@ -1,6 +1,7 @@
 #include "content/launch/LaunchContent.h"
 #include "content/theme/Theme.h"
 #include "engine/animation/ParticleGraphic.h"
+#include "platform/device/CanvasLayer.h"
 #include "services/touch_pointer/TouchPointer.h"
 
 namespace Game::MainGame {
@@ -24,7 +25,7 @@ void BuildTouchEffect(Object& root) {
 }
 
 void BuildTouchPointer(Object& root) {
-  root.Add<Canvas>(CanvasLayer::TouchEffect);
+  root.Add<Canvas>(Platform::CanvasLayer::TouchEffect);
   theme::Make<Modules::UITouchPointer::TouchPointer>(root, "TouchPointer")->_effectRef = {"TouchEffect"};
 }
 

@@ -2,6 +2,7 @@
 #include "content/theme/Palette.h"
 #include "engine/animation/ParticleGraphic.h"
 #include "engine/ui/Canvas.h"
+#include "platform/device/CanvasLayer.h"
 #include "shell/effects/Confetti.h"
 
 namespace Game::MainGame {
@@ -40,7 +41,7 @@ theme::Widget<ParticleSystem> AddEmitter(Object& parent, bool playOnEnable) {
 theme::Widget<RectTransform> AddConfetti(Object& parent) { return theme::Place(AddEmitter(parent, true)); }
 
 void BuildConfetti(Object& root) {
-  root.Add<Canvas>(CanvasLayer::Confetti);
+  root.Add<Canvas>(Platform::CanvasLayer::Confetti);
   auto& confetti = root.Add<Confetti>();
   confetti._ps = AddEmitter(root, false);
   confetti._sfx = {{"confetti"}};

@@ -1,30 +1,10 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-
-// The canvas orders of the program, from the bottom up, in one list so that what lies over what is read in
-// one place. Every folder that makes a canvas can see this one.
-enum class CanvasLayer : int {
-  // The scenes, and the panels that open on them.
-  Scene = 0,
-  // Above the panels, whose scrims would dim it, and below the transition.
-  Confetti = 300,
-  // The transition between scenes, and what the launch shows when it fails, just over it.
-  Transition = 400,
-  LaunchFailure = 410,
-  // What is shown while an advertisement is awaited: over the transition, under the advertisement itself.
-  WaitOverlay = 500,
-  // The sparkle under a finger, over all of the game's own canvases.
-  TouchEffect = 600,
-  // The advertisements, which belong to the system, and the system's notices above them.
-  BannerAd = 1000,
-  FullScreenAd = 1001,
-  Toast = 1002,
-  // Over everything, advertisements too.
-  Console = 2000,
-};
 
 // The root of a tree of UI objects, as large as the screen and drawn over the world, parents before children.
 // Below it, world positions are canvas units from the centre of the screen, y up.
@@ -33,7 +13,11 @@ class Canvas final : public Component {
   // All of this is in view on every screen; the longer side gets the rest.
   static constexpr Vec2 REFERENCE_SIZE{1080, 1920};
 
-  explicit Canvas(CanvasLayer layer = CanvasLayer::Scene) : _sortingOrder(static_cast<int>(layer)) {}
+  explicit Canvas(int sortingOrder = 0) : _sortingOrder(sortingOrder) {}
+  // A program names its orders in an enumeration of its own.
+  template <class Layer>
+    requires std::is_enum_v<Layer>
+  explicit Canvas(Layer layer) : Canvas(static_cast<int>(layer)) {}
 
   // Higher orders lie on top; among equals, the canvas that was enabled last.
   int SortingOrder() const { return _sortingOrder; }

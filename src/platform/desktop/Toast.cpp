@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "platform/desktop/OverlayLayout.h"
+#include "platform/device/CanvasLayer.h"
 
 namespace Platform {
 namespace {

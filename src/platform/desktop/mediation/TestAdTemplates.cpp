@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "platform/desktop/OverlayLayout.h"
 #include "platform/desktop/mediation/TestAd.h"
+#include "platform/device/CanvasLayer.h"
 
 namespace Platform {
 namespace {
