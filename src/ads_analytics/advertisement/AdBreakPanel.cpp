@@ -45,7 +45,4 @@ Task<> AdBreakPanel::CountDown() {
 
 void AdBreakPanel::Active() { GetObject().SetActive(true); }
 
-void AdBreakPanel::Deactive() {
-  GetObject().SetActive(false);
-  GetObject().Destroy();
-}
+void AdBreakPanel::Deactive() { GetObject().Dismiss(); }

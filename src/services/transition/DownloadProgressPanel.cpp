@@ -60,9 +60,6 @@ void DownloadProgressPanel::SetUp() {
 
 void DownloadProgressPanel::Active() { GetObject().SetActive(true); }
 
-void DownloadProgressPanel::Deactive() {
-  GetObject().SetActive(false);
-  GetObject().Destroy();
-}
+void DownloadProgressPanel::Deactive() { GetObject().Dismiss(); }
 
 }  // namespace Game::Modules::Transition

@@ -38,10 +38,7 @@ void WaitingPanel::SetUp(float backGroundAlpha, Seconds timeout) {
 
 void WaitingPanel::Active() { GetObject().SetActive(true); }
 
-void WaitingPanel::Deactive() {
-  GetObject().SetActive(false);
-  GetObject().Destroy();
-}
+void WaitingPanel::Deactive() { GetObject().Dismiss(); }
 
 void WaitingPanel::ShowClose() { closeBtn->SetActive(true); }
 
