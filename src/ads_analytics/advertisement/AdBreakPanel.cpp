@@ -1,31 +1,14 @@
 #include "ads_analytics/advertisement/AdBreakPanel.h"
 
 #include "engine/assets/Catalogue.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "platform/localization/Localization.h"
 
-namespace {
-
-struct LastAdBreak {
-  Handle<AdBreakPanel> panel;
-};
-
-}  // namespace
-
-AdBreakPanel* AdBreakPanel::Instance() { return PerRun<LastAdBreak>().panel.Get(); }
-
 Task<Handle<AdBreakPanel>> AdBreakPanel::Create(std::string rewards) {
   co_await Catalogue::Load<Template>(RESOURCE_PATH);
-  const Handle<AdBreakPanel> panel =
-      Catalogue::Instantiate(RESOURCE_PATH, Scenes::Active()).Get<AdBreakPanel>();
-  PerRun<LastAdBreak>().panel = panel;
+  const Handle<AdBreakPanel> panel = Instantiate(RESOURCE_PATH);
   co_await panel->SetUp(std::move(rewards));
   co_return panel;
-}
-
-void AdBreakPanel::Hide() {
-  if (const auto panel = std::exchange(PerRun<LastAdBreak>().panel, nullptr)) panel->Deactive();
 }
 
 Task<> AdBreakPanel::SetUp(std::string rewards) {
@@ -41,11 +24,4 @@ Task<> AdBreakPanel::CountDown() {
     _timeText->SetText(Platform::Localize(_format, left));
     co_await Delay(1s);
   }
-}
-
-void AdBreakPanel::Active() { GetObject().SetActive(true); }
-
-void AdBreakPanel::Deactive() {
-  GetObject().SetActive(false);
-  GetObject().Destroy();
 }

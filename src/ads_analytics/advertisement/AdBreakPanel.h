@@ -3,25 +3,20 @@
 #include <string>
 
 #include "engine/core/Task.h"
-#include "engine/scene/Component.h"
+#include "foundation/patterns/SoleOverlay.h"
 
 class Text;
 
 // The countdown that announces an interstitial. It grants nothing itself.
-class AdBreakPanel : public Component {
+class AdBreakPanel : public Game::SoleOverlay<AdBreakPanel> {
  public:
   static constexpr const char* RESOURCE_PATH = "AdBreakCanvas";
 
-  // The panel last created, while it exists.
-  static AdBreakPanel* Instance();
-  // Ends when the panel has closed.
+  // Ends when the panel has closed. One that is still counting down is left to go on.
   static Task<Handle<AdBreakPanel>> Create(std::string rewards);
-  static void Hide();
 
   Task<> SetUp(std::string rewards);
   Task<> CountDown();
-  void Active();
-  void Deactive();
 
   // Filled by the template.
   int _time = 0;

@@ -25,12 +25,6 @@ constexpr Seconds TWIRL = 500ms;
 constexpr Seconds LINGER = 120ms;
 constexpr Seconds FADE_OUT = 230ms;
 
-// From wherever it is, since an opening may cut a closing short.
-Motion Fade(Handle<CanvasGroup> group, float to, Seconds duration, Easing ease) {
-  return Motion::Value(group->Alpha(), to, duration, std::move(ease),
-                       [group](float alpha) { group->SetAlpha(alpha); });
-}
-
 // A swing to each side.
 Motion Twirl(Handle<Object> logo) {
   return Motion::Progress(TWIRL, Ease::Linear, [logo](float t) {
@@ -40,15 +34,17 @@ Motion Twirl(Handle<Object> logo) {
   });
 }
 
+// The cover fades from wherever it is, since an opening may cut a closing short, and the other way round.
 // The logo is at rest while the cover is see-through: over the home screen's own it would show double.
 Motion Open(Handle<CanvasGroup> group, Handle<Object> logo) {
-  return Motion::Together({Fade(group, 1, FADE_IN, Ease::OutQuad), Twirl(logo).After(FADE_IN / 2)});
+  return Motion::Together(
+      {Motion::Fade(group, group->Alpha(), 1, FADE_IN, Ease::OutQuad), Twirl(logo).After(FADE_IN / 2)});
 }
 
 Motion Close(Handle<CanvasGroup> group, Handle<Object> logo) {
   return Motion::Together({Motion::Scale(logo, 1, LINGER, Ease::OutQuad),
                            Motion::Rotate(logo, 0, LINGER, Ease::OutQuad),
-                           Fade(group, 0, FADE_OUT, Ease::InOutSine).After(LINGER)});
+                           Motion::Fade(group, group->Alpha(), 0, FADE_OUT, Ease::InOutSine).After(LINGER)});
 }
 
 Motion Breathe(Handle<Object> logo) {

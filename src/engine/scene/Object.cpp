@@ -219,6 +219,11 @@ void Object::Destroy() {
   PerRun<World>()._doomed.emplace_back(this);
 }
 
+void Object::Dismiss() {
+  SetActive(false);
+  Destroy();
+}
+
 void Object::KeepAcrossScenes() { SetParent(PerRun<World>().Kept()); }
 
 // The components stay in memory with their object, since a task of theirs may still be running.

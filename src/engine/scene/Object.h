@@ -144,6 +144,9 @@ class Object : public std::enable_shared_from_this<Object> {
 
   // Takes effect, for it and everything below it, at the end of the frame.
   void Destroy();
+  // Deactivates now, destroys at the end of the frame: its hooks of disabling run at once, and searches of
+  // active objects pass over it for the rest of the frame.
+  void Dismiss();
   // Destroy has been called on this very object, or it has gone.
   bool IsDoomed() const { return _doomed; }
   // Moves it out of its scene, so that it lasts for the run.

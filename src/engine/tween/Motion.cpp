@@ -81,6 +81,14 @@ Motion Motion::Scale(Handle<Object> target, float to, Seconds duration, Easing e
                       std::move(ease));
 }
 
+Motion Motion::Scale(Handle<Object> target, float from, float to, Seconds duration, Easing ease) {
+  return Value(from, to, duration, std::move(ease), [target](float scale) { target->SetLocalScale(scale); });
+}
+
+Motion Motion::Scale(Handle<Object> target, Vec2 from, Vec2 to, Seconds duration, Easing ease) {
+  return Value(from, to, duration, std::move(ease), [target](Vec2 scale) { target->SetLocalScale(scale); });
+}
+
 Motion Motion::Rest(Seconds duration) {
   return {std::max(duration.count(), 0.0f), [](double, double) {}};
 }

@@ -38,6 +38,16 @@ class [[nodiscard]] Motion {
   static Motion Move(Handle<Object> target, Vec2 to, Seconds duration, Easing ease);
   static Motion Rotate(Handle<Object> target, float toDegrees, Seconds duration, Easing ease);
   static Motion Scale(Handle<Object> target, float to, Seconds duration, Easing ease);
+  // From a given start instead, whatever the object's scale is when they begin.
+  static Motion Scale(Handle<Object> target, float from, float to, Seconds duration, Easing ease);
+  static Motion Scale(Handle<Object> target, Vec2 from, Vec2 to, Seconds duration, Easing ease);
+
+  // The alpha of whatever has one to set, such as a graphic or a canvas group.
+  template <class T>
+    requires requires(T& target, float alpha) { target.SetAlpha(alpha); }
+  static Motion Fade(Handle<T> target, float from, float to, Seconds duration, Easing ease) {
+    return Value(from, to, duration, std::move(ease), [target](float alpha) { target->SetAlpha(alpha); });
+  }
 
   static Motion Rest(Seconds duration);
   static Motion Call(std::function<void()> call);

@@ -20,8 +20,7 @@ Task<> SimpleTransitioner::Out(Seconds fadeOutDuration) {
 }
 
 Tween SimpleTransitioner::Fade(float from, float to, Seconds duration) {
-  const auto apply = [group = _canvasGroup](float alpha) { group->SetAlpha(alpha); };
-  return Motion::Value(from, to, duration, Ease::InOutSine, apply)
+  return Motion::Fade(_canvasGroup, from, to, duration, Ease::InOutSine)
       .Play(WhileAlive(), {.group = _fade.Renew()});
 }
 

@@ -70,7 +70,7 @@ Motion WayBlocker::Tint(Color from, Color to, Seconds duration) {
 }
 
 Motion WayBlocker::Grow(float to, Seconds duration, Easing ease) {
-  return Motion::Value(1.0f, to, duration, ease, [this](float scale) { GetObject().SetLocalScale(scale); });
+  return Motion::Scale(GetObject(), 1.0f, to, duration, std::move(ease));
 }
 
 }  // namespace Game::MainGame::Gameplay

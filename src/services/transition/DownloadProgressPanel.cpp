@@ -2,50 +2,19 @@
 
 #include <fmt/core.h>
 
-#include "engine/assets/Catalogue.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Game::Modules::Transition {
-namespace {
-
-struct ShownDownload {
-  Handle<DownloadProgressPanel> panel;
-};
-
-DownloadProgressPanel& ReplaceOverlay() {
-  DownloadProgressPanel::Hide();
-  auto& panel =
-      Catalogue::Instantiate(DownloadProgressPanel::ADDRESS, Scenes::Active()).Get<DownloadProgressPanel>();
-  PerRun<ShownDownload>().panel = panel;
-  return panel;
-}
-
-Task<> HandOverOverlay(DownloadProgressPanel::Callback callback) {
-  if (!DownloadProgressPanel::Instance()) co_await NextFrame();
-  // Another request of the same frame may have made it meanwhile.
-  if (!DownloadProgressPanel::Instance()) ReplaceOverlay();
-  if (callback) callback(*DownloadProgressPanel::Instance());
-}
-
-}  // namespace
-
-DownloadProgressPanel* DownloadProgressPanel::Instance() { return PerRun<ShownDownload>().panel.Get(); }
-
-void DownloadProgressPanel::Create(Callback callback) { HandOverOverlay(std::move(callback)).Forget(); }
+void DownloadProgressPanel::Create(Callback callback) { HandOver(std::move(callback)).Forget(); }
 
 void DownloadProgressPanel::Show() { Create(&DownloadProgressPanel::SetUp); }
 
 Task<Handle<DownloadProgressPanel>> DownloadProgressPanel::ShowAsync() {
   co_await NextFrame();
-  DownloadProgressPanel& panel = ReplaceOverlay();
+  DownloadProgressPanel& panel = Replace();
   panel.SetUp();
   co_return panel;
-}
-
-void DownloadProgressPanel::Hide() {
-  if (const auto panel = std::exchange(PerRun<ShownDownload>().panel, nullptr)) panel->Deactive();
 }
 
 void DownloadProgressPanel::SetProgress(float progress) {
@@ -58,11 +27,16 @@ void DownloadProgressPanel::SetUp() {
   Active();
 }
 
-void DownloadProgressPanel::Active() { GetObject().SetActive(true); }
+DownloadProgressPanel& DownloadProgressPanel::Replace() {
+  Hide();
+  return Instantiate(ADDRESS);
+}
 
-void DownloadProgressPanel::Deactive() {
-  GetObject().SetActive(false);
-  GetObject().Destroy();
+Task<> DownloadProgressPanel::HandOver(Callback callback) {
+  if (!Instance()) co_await NextFrame();
+  // Another request of the same frame may have made it meanwhile.
+  if (!Instance()) Replace();
+  if (callback) callback(*Instance());
 }
 
 }  // namespace Game::Modules::Transition

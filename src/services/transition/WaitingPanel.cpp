@@ -2,31 +2,16 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/core/Timers.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 
 namespace Game::Modules::Transition {
-namespace {
-
-struct ShownWait {
-  Handle<WaitingPanel> panel;
-};
-
-}  // namespace
-
-WaitingPanel* WaitingPanel::Instance() { return PerRun<ShownWait>().panel.Get(); }
 
 Task<Handle<WaitingPanel>> WaitingPanel::ShowAsync(float backGroundAlpha, Seconds timeout) {
   co_await Catalogue::Load<Template>(RESOURCE_PATH);
   Hide();
-  auto& panel = Catalogue::Instantiate(RESOURCE_PATH, Scenes::Active()).Get<WaitingPanel>();
-  PerRun<ShownWait>().panel = panel;
+  WaitingPanel& panel = Instantiate(RESOURCE_PATH);
   panel.SetUp(backGroundAlpha, timeout);
   co_return panel;
-}
-
-void WaitingPanel::Hide() {
-  if (const auto panel = std::exchange(PerRun<ShownWait>().panel, nullptr)) panel->Deactive();
 }
 
 void WaitingPanel::SetUp(float backGroundAlpha, Seconds timeout) {
@@ -34,13 +19,6 @@ void WaitingPanel::SetUp(float backGroundAlpha, Seconds timeout) {
   Active();
   closeBtn->SetActive(false);
   CallAfter(timeout, WhileAlive(), [this] { ShowClose(); }, Clock::Real);
-}
-
-void WaitingPanel::Active() { GetObject().SetActive(true); }
-
-void WaitingPanel::Deactive() {
-  GetObject().SetActive(false);
-  GetObject().Destroy();
 }
 
 void WaitingPanel::ShowClose() { closeBtn->SetActive(true); }

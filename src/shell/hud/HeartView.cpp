@@ -4,13 +4,6 @@
 #include "gameplay/GameController.h"
 
 namespace Game::MainGame {
-namespace {
-
-Motion Fade(Handle<Image> image, float from, float to, Seconds duration, Easing ease) {
-  return Motion::Value(from, to, duration, std::move(ease), [image](float alpha) { image->SetAlpha(alpha); });
-}
-
-}  // namespace
 
 void HeartView::OnEnable() {
   auto& hearts = Gameplay::GameController::Instance().currentHeart;
@@ -38,12 +31,12 @@ void HeartView::OnHeartChanged(int value) {
   const bool hasFallen = value < std::exchange(_currentHeart, value);
   if (!hasFallen) return;
   if (value < std::ssize(_hearts)) MakeDisappear(_hearts[value]);
-  Fade(_redBorder, 0, 1, 300ms, Ease::OutCubic).Yoyo(2).Play(WhileAlive());
+  Motion::Fade(_redBorder, 0, 1, 300ms, Ease::OutCubic).Yoyo(2).Play(WhileAlive());
 }
 
 void HeartView::MakeDisappear(Handle<Image> image) {
   Motion::Scale(image->GetObject(), 1.5f, 500ms, Ease::InQuad).Play(WhileAlive());
-  Fade(image, 1, 0, 500ms, Ease::InQuad).After(250ms).Play(WhileAlive());
+  Motion::Fade(image, 1, 0, 500ms, Ease::InQuad).After(250ms).Play(WhileAlive());
 }
 
 }  // namespace Game::MainGame

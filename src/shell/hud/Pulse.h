@@ -7,8 +7,7 @@ namespace Game::MainGame {
 
 // A quick swell from an object's plain size and back, for a number that has just changed.
 inline Motion Pulse(Handle<Object> object, float swell) {
-  const auto setScale = [object](float scale) { object->SetLocalScale(scale); };
-  return Motion::Value(1.0f, swell, 100ms, Ease::InOutSine, setScale).Yoyo(2);
+  return Motion::Scale(object, 1.0f, swell, 100ms, Ease::InOutSine).Yoyo(2);
 }
 
 }  // namespace Game::MainGame

@@ -20,9 +20,7 @@ void ButtonAnimHandler::OnPointerUp(const PointerEvent& /*event*/) { Scale(PRESS
 
 void ButtonAnimHandler::Scale(float from, float to) {
   _press.Kill();
-  _press = Motion::Value(from, to, 100ms, Ease::Linear, [this](float scale) {
-             GetObject().SetLocalScale(scale);
-           }).Play(WhileAlive());
+  _press = Motion::Scale(GetObject(), from, to, 100ms, Ease::Linear).Play(WhileAlive());
 }
 
 }  // namespace Game::MainGame

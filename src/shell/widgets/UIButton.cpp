@@ -16,8 +16,7 @@ void UIButton::OnCreate() {
   _originalScale = GetObject().LocalScale();
   button->onClick.Subscribe(WhileAlive(), this, &UIButton::OnClick);
 
-  const auto setScale = [this](Vec2 scale) { GetObject().SetLocalScale(scale); };
-  _seq = Motion::Value(_originalScale, _originalScale * _offset, _duration, Ease::InOutSine, setScale)
+  _seq = Motion::Scale(GetObject(), _originalScale, _originalScale * _offset, _duration, Ease::InOutSine)
              .Yoyo(2)
              .Play(WhileAlive());
   _seq.Pause();

@@ -112,6 +112,23 @@ TEST_F(ObjectTest, HooksRunInOrderFromCreationToDestruction) {
   EXPECT_EQ(TakeDiary(), "a.update b.update a.disable b.disable a.destroy b.destroy ");
 }
 
+TEST_F(ObjectTest, ADismissedObjectIsDisabledAtOnceAndDestroyedAtTheEndOfTheFrame) {
+  Object& object = CreatePair();
+  RunFrames();
+  TakeDiary();
+  const Handle<Object> handle = object;
+
+  object.Dismiss();
+  EXPECT_EQ(TakeDiary(), "a.disable b.disable ");
+  EXPECT_EQ(Scenes::Find<Probe>(), nullptr);
+  EXPECT_TRUE(handle);
+  EXPECT_TRUE(object.IsDoomed());
+
+  RunFrames();
+  EXPECT_EQ(TakeDiary(), "a.destroy b.destroy ");
+  EXPECT_FALSE(handle);
+}
+
 TEST_F(ObjectTest, AnObjectThatWasNeverActiveGetsNoHook) {
   Object::Create("A", [this](Object& root) {
     root.Add<Probe>(_diary, "a");

@@ -3,6 +3,8 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Motion.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -63,6 +65,31 @@ TEST_F(TweenTest, APathIsWalkedAtAnEvenSpeed) {
   Motion::Path({{0, 0}, {1, 0}, {1, 0}, {1, 3}}, 1s, Ease::Linear, [&](Vec2 next) { point = next; }).Play({});
   RunFor(500ms);
   EXPECT_LT(glm::distance(point, Vec2(1, 1)), 1e-4f);
+}
+
+TEST_F(TweenTest, FadesAndScalesFromAGivenStartBeginThereWhateverTheTargetHolds) {
+  _frameTime = 50ms;
+  Object& object = Object::Create("Target");
+  Object& picture = object.AddChild("Picture");
+  object.SetLocalScale(3);
+  const Handle<CanvasGroup> group = object.Add<CanvasGroup>();
+  group->SetAlpha(0.2f);
+  const Handle<Image> image = picture.Add<Image>();
+  const Tween tween = Motion::Together({Motion::Scale(object, 1.0f, 2.0f, 100ms, Ease::Linear),
+                                        Motion::Scale(picture, Vec2(1, 2), Vec2(3, 0), 100ms, Ease::Linear),
+                                        Motion::Fade(group, 1, 0, 100ms, Ease::Linear),
+                                        Motion::Fade(image, 0, 0.5f, 100ms, Ease::Linear)})
+                          .Play({});
+  const auto state = [&] {
+    return std::vector<float>{object.LocalScale().x, picture.LocalScale().x, picture.LocalScale().y,
+                              group->Alpha(), image->Alpha()};
+  };
+  EXPECT_THAT(state(), testing::ElementsAre(1, 1, 2, 1, 0));
+  RunFrames();
+  EXPECT_THAT(state(), testing::Pointwise(testing::FloatNear(1e-5f), {1.5f, 2.0f, 1.0f, 0.5f, 0.25f}));
+  RunFrames();
+  EXPECT_THAT(state(), testing::ElementsAre(2, 3, 0, 0, 0.5f));
+  EXPECT_TRUE(tween.Finished().HasSucceeded());
 }
 
 TEST_F(TweenTest, EveryWayOfBeingKilledCancelsTheWaiter) {

@@ -30,10 +30,7 @@ void DesktopBannerAds::Show(const std::string& adUnit) {
 void DesktopBannerAds::Hide(const std::string& adUnit) {
   Banner& banner = _banners[adUnit];
   banner.isWanted = false;
-  if (const auto view = std::exchange(banner.view, nullptr)) {
-    view->SetActive(false);
-    view->Destroy();
-  }
+  if (const auto view = std::exchange(banner.view, nullptr)) view->Dismiss();
 }
 
 void DesktopBannerAds::Destroy(const std::string& adUnit) {

@@ -10,9 +10,7 @@ namespace Platform {
 namespace {
 
 void TakeAway(const Handle<TestAd>& ad) {
-  if (!ad) return;
-  ad->GetObject().SetActive(false);
-  ad->GetObject().Destroy();
+  if (ad) ad->GetObject().Dismiss();
 }
 
 }  // namespace
