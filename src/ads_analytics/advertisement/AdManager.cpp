@@ -228,6 +228,8 @@ void AdManager::OnPause(bool pause) {
 
 Task<> AdManager::ShowOpenAdOnReturn() {
   _isProcessingOpenAdOnPause = true;
+  // A return whose show failed must not keep every later return from its advertisement.
+  const OnFailure end([this] { _isProcessingOpenAdOnPause = false; });
   const bool hadBanner = IsAdShowing(Banner);
   if (hadBanner) HideAd(Banner);
   co_await ShowAd(OpenAd, {}, {}, true, 500ms);
