@@ -6,6 +6,7 @@
 #include "ads_analytics/advertisement/AdBreakPanel.h"
 #include "ads_analytics/advertisement/AdNetworkFactory.h"
 #include "engine/assets/Catalogue.h"
+#include "engine/core/Recover.h"
 #include "engine/core/Strings.h"
 #include "platform/device/Device.h"
 #include "services/transition/WaitingPanel.h"
@@ -102,9 +103,15 @@ Task<bool> AdManager::ShowAd(PlacementType type, AdLabel placement, AdLabel sour
   co_return shown;
 }
 
-// It never throws, so that the busy flag is always cleared.
-Task<bool> AdManager::Present(PlacementType type, AdLabel placement, AdLabel source,
-                              bool showWaitingScreen) try {
+// It never throws, so that the busy flag is always cleared. A show that is called off is a failed one.
+Task<bool> AdManager::Present(PlacementType type, AdLabel placement, AdLabel source, bool showWaitingScreen) {
+  const FailureReport report{.level = Log::Level::Alert, .context = EnumName(type) + " could not be shown: "};
+  return Settle(ShowOnNetworks(type, std::move(placement), std::move(source), showWaitingScreen), report,
+                false);
+}
+
+Task<bool> AdManager::ShowOnNetworks(PlacementType type, AdLabel placement, AdLabel source,
+                                     bool showWaitingScreen) {
   if (showWaitingScreen) co_await OpenWaitingScreen();
   if (!co_await EnsureReady(type, placement)) co_return false;
   if (type != Banner) BlockAd(OpenAd, 10s);
@@ -113,9 +120,6 @@ Task<bool> AdManager::Present(PlacementType type, AdLabel placement, AdLabel sou
   for (const auto& network : _adNetworks) {
     if (co_await network->Show(type, placement, source)) co_return true;
   }
-  co_return false;
-} catch (const std::exception& error) {
-  Log::Alert("{} could not be shown: {}", EnumName(type), error.what());
   co_return false;
 }
 
@@ -224,6 +228,8 @@ void AdManager::OnPause(bool pause) {
 
 Task<> AdManager::ShowOpenAdOnReturn() {
   _isProcessingOpenAdOnPause = true;
+  // A return whose show failed must not keep every later return from its advertisement.
+  const OnFailure end([this] { _isProcessingOpenAdOnPause = false; });
   const bool hadBanner = IsAdShowing(Banner);
   if (hadBanner) HideAd(Banner);
   co_await ShowAd(OpenAd, {}, {}, true, 500ms);

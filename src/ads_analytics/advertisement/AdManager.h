@@ -78,6 +78,7 @@ class AdManager : public PersistentSingleton<AdManager> {
   void OnNetworkInitializeFailed(const AdNetwork& network);
 
   Task<bool> Present(PlacementType type, AdLabel placement, AdLabel source, bool showWaitingScreen);
+  Task<bool> ShowOnNetworks(PlacementType type, AdLabel placement, AdLabel source, bool showWaitingScreen);
   Task<bool> EnsureReady(PlacementType type, AdLabel placement);
   Task<> RunAdBreak(bool showWaitingScreen);
   void OnShown(PlacementType type);

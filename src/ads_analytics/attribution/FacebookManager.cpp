@@ -1,6 +1,7 @@
 #include "ads_analytics/attribution/FacebookManager.h"
 
 #include "ads_analytics/ServiceCall.h"
+#include "engine/core/Recover.h"
 #include "engine/core/Strings.h"
 
 namespace Game::SDK {
@@ -8,16 +9,16 @@ namespace Game::SDK {
 void FacebookManager::Init(const std::string& id, const std::string& clientToken) {
   if (id.empty()) return;
   Log::Info("{} INIT FACEBOOk", GetObject().Name());
-  Activate({.appId = id, .clientToken = clientToken, .locale = "en_US"}).Forget();
+  Recover(Activate({.appId = id, .clientToken = clientToken, .locale = "en_US"}),
+          {.level = Log::Level::Error})
+      .Forget();
 }
 
-Task<> FacebookManager::Activate(Platform::Social::Options options) try {
+Task<> FacebookManager::Activate(Platform::Social::Options options) {
   co_await PerRun<Platform::Social>().Init(options);
   Log::Info("{} INIT COMPLTETED id:{}", GetObject().Name(), options.appId);
   auto& social = PerRun<Platform::Social>();
   if (social.IsInitialized()) social.ActivateApp();
-} catch (const std::exception& failure) {
-  Log::Error("{}", failure.what());
 }
 
 void FacebookManager::Test() const {

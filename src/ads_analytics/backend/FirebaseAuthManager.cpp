@@ -1,6 +1,6 @@
 #include "ads_analytics/backend/FirebaseAuthManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Recover.h"
 #include "engine/core/Strings.h"
 #include "platform/services/ServiceError.h"
 
@@ -8,16 +8,17 @@ namespace Game::SDK {
 
 void FirebaseAuthManager::Init() { _auth = FindPerRun<Platform::Authentication>(); }
 
-Task<std::optional<Platform::SignInResult>> FirebaseAuthManager::SignInAnonymously() try {
+Task<std::optional<Platform::SignInResult>> FirebaseAuthManager::SignInAnonymously() {
+  return Recover(SignIn(), {.level = Log::Level::Error}, std::nullopt);
+}
+
+Task<std::optional<Platform::SignInResult>> FirebaseAuthManager::SignIn() {
   Log::Info("Signin ");
   if (!_auth) throw Platform::ServiceError("Authentication has not been started.");
   const Platform::SignInResult result = co_await _auth->SignInAnonymously();
   if (!result.user) co_return std::nullopt;
   Log::Info("Signed in {}", result.user->id);
   co_return result;
-} catch (const std::exception& failure) {
-  Log::Error("{}", failure.what());
-  co_return std::nullopt;
 }
 
 bool FirebaseAuthManager::IsLoggedIn() const {

@@ -16,6 +16,8 @@ class FirebaseAuthManager : public PersistentSingleton<FirebaseAuthManager> {
   bool IsLoggedIn() const;
 
  private:
+  Task<std::optional<Platform::SignInResult>> SignIn();
+
   Platform::Authentication* _auth = nullptr;
 };
 

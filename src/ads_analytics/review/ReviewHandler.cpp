@@ -1,6 +1,7 @@
 #include "ads_analytics/review/ReviewHandler.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Recover.h"
 #include "platform/services/StoreReview.h"
 #include "services/transition/WaitingPanel.h"
 
@@ -28,14 +29,16 @@ Task<bool> RequestTicket() {
 }
 
 // How the launch went, or none when it did not run to its end.
-Task<std::optional<bool>> ReviewBehindOverlay() try {
+Task<std::optional<bool>> Review() {
   co_await WaitingPanel::ShowAsync(1, 5s);
   co_await Delay(1000ms);
   if (!co_await RequestTicket()) co_return std::nullopt;
   co_return co_await LaunchReview();
-} catch (const std::exception& failure) {
-  Log::Error("The review failed: {}", failure.what());
-  co_return std::nullopt;
+}
+
+// It never throws: the overlay is hidden and the question settled however the review ends.
+Task<std::optional<bool>> ReviewBehindOverlay() {
+  return Settle(Review(), {.level = Log::Level::Error, .context = "The review failed: "}, std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/loader/BaseAssetLoader.h"
 
+#include "engine/core/Recover.h"
 #include "engine/scene/Scenes.h"
 
 namespace DUZ::Loader {
@@ -12,15 +13,10 @@ Task<Handle<Object>> Instantiate(const std::string& address, Object* parent) {
 }
 
 Task<Handle<Object>> InstantiateOrLog(std::string path, Object* parent) {
-  try {
-    co_return co_await Instantiate(path, parent);
-  } catch (const Cancelled&) {
-    throw;
-  } catch (const std::exception& error) {
-    Log::Error("{}", error.what());
-    Log::Error("Failed to instantiate object at path: {}", path);
-    co_return nullptr;
-  }
+  const auto made = co_await Recover(Instantiate(path, parent), {.level = Log::Level::Error});
+  if (made) co_return *made;
+  Log::Error("Failed to instantiate object at path: {}", path);
+  co_return nullptr;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recover.h"
 #include "engine/core/TypeName.h"
 
 namespace DUZ::Loader {
@@ -29,14 +30,8 @@ class BaseAssetLoader {
 
   template <class T>
   static Task<std::shared_ptr<const T>> Load(std::string address) {
-    std::shared_ptr<const T> asset;
-    try {
-      asset = co_await Catalogue::Load<T>(address);
-    } catch (const Cancelled&) {
-      throw;
-    } catch (const std::exception& error) {
-      Log::Alert("{}", error.what());
-    }
+    const auto asset = co_await Recover(Catalogue::Load<T>(address), {.level = Log::Level::Alert},
+                                        std::shared_ptr<const T>());
     if (!asset) Log::Error("{} not found at path: {}", TypeName<T>(), address);
     co_return asset;
   }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/Recover.h"
+
 namespace DUZ::Loader {
 
 void SceneLoader::Hook::Subscribe(CancellationToken token, std::function<Task<>(SceneLoader&)> callback) {
@@ -58,15 +60,12 @@ Task<> SceneLoader::UnloadAsync(CancellationToken ct) {
 void SceneLoader::LoadAndPresent(CancellationToken ct) { LoadAndPresentAsync(ct).Forget(); }
 
 Task<> SceneLoader::LoadAndPresentAsync(CancellationToken ct) {
-  try {
-    co_await PreloadAsync(ct);
-    co_return co_await ActivateAsync(ct);
-  } catch (const Cancelled&) {
-    throw;
-  } catch (...) {
-    Log::Exception();
-  }
-  co_await UnloadAsync();
+  if (!co_await Recover(PreloadAndActivateAsync(ct), {})) co_await UnloadAsync();
+}
+
+Task<> SceneLoader::PreloadAndActivateAsync(CancellationToken ct) {
+  co_await PreloadAsync(ct);
+  co_await ActivateAsync(ct);
 }
 
 Task<> SceneLoader::DisposeAsync() {

@@ -52,6 +52,7 @@ class SceneLoader : public std::enable_shared_from_this<SceneLoader> {
  private:
   Task<> Run(Hook* hook);
   Task<> LoadAndPresentAsync(CancellationToken ct);
+  Task<> PreloadAndActivateAsync(CancellationToken ct);
   void ThrowIfEnded(const SceneLoad& load) const;
 
   std::string _sceneKey;

@@ -1,17 +1,11 @@
 #include "foundation/startup/ServiceManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Recover.h"
 
 namespace DUZ::Services {
 namespace {
 
-Task<> InitializeGuarded(std::shared_ptr<Service> service) {
-  try {
-    co_await service->Initialize();
-  } catch (...) {
-    Log::Exception();
-  }
-}
+Task<> InitializeGuarded(std::shared_ptr<Service> service) { co_await Recover(service->Initialize(), {}); }
 
 }  // namespace
 

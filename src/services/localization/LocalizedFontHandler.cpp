@@ -1,5 +1,6 @@
 #include "services/localization/LocalizedFontHandler.h"
 
+#include "engine/core/Recover.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/ServiceError.h"
 #include "services/localization/LocalizationManager.h"
@@ -7,15 +8,12 @@
 namespace Game::Support {
 
 Task<std::optional<Font>> LocalizedFont::Load() {
-  std::string name;
-  try {
-    name = co_await PerRun<Platform::Localization>().LoadFont();
-  } catch (const Platform::ServiceError&) {
-    // Not logged, for every text on the screen would log it. Each keeps the font it has.
-    co_return std::nullopt;
-  }
-  if (name.empty()) co_return Font();
-  co_return Font::IsInstalled(name) ? std::optional(Font(name)) : std::nullopt;
+  // Not logged, for every text on the screen would log it. Each keeps the font it has.
+  const std::optional<std::string> name = co_await Recover<Platform::ServiceError>(
+      PerRun<Platform::Localization>().LoadFont(), {.level = std::nullopt});
+  if (!name) co_return std::nullopt;
+  if (name->empty()) co_return Font();
+  co_return Font::IsInstalled(*name) ? std::optional(Font(*name)) : std::nullopt;
 }
 
 Signal<>& LocalizedFont::Changed() { return PerRun<Platform::Localization>().onLocaleChanged; }

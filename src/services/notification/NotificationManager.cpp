@@ -2,6 +2,7 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/core/EnumName.h"
+#include "engine/core/Recover.h"
 #include "engine/core/Timers.h"
 #include "engine/storage/Settings.h"
 #include "platform/localization/Localization.h"
@@ -84,11 +85,9 @@ void NotificationManager::RequestNotificationPermission() {
 
 Task<> NotificationManager::AskForPermission() {
   if (!_center) co_return;
-  try {
-    if (co_await _center->RequestPermission(PERMISSION)) onPermissionUpdated.Emit();
-  } catch (const std::exception& error) {
-    Log::Error("The permission for notifications could not be asked for: {}", error.what());
-  }
+  const FailureReport report{.level = Log::Level::Error,
+                             .context = "The permission for notifications could not be asked for: "};
+  if (co_await Recover(_center->RequestPermission(PERMISSION), report, false)) onPermissionUpdated.Emit();
 }
 
 void NotificationManager::Schedule(NotificationContextType type, std::size_t dayIndex, DateTime now) {

@@ -33,6 +33,7 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
+#include "engine/core/Recover.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/ServiceError.h"
 #include "services/debug_console/DebugConsoleInitializer.h"
@@ -72,12 +73,10 @@ const Config& Identifiers() {
   throw std::runtime_error("The identifiers of the outside services are missing.");
 }
 
-Task<> ChooseLanguage() {
-  try {
-    co_await Support::LocalizationManager::Instance().Init();
-  } catch (const Platform::ServiceError& error) {
-    Log::Error("The game stays in its first language: {}", error.what());
-  }
+Task<bool> ChooseLanguage() {
+  return Recover<Platform::ServiceError>(
+      Support::LocalizationManager::Instance().Init(),
+      {.level = Log::Level::Error, .context = "The game stays in its first language: "});
 }
 
 // The gifts and the offers look each booster up, and the gifts its token too.

@@ -1,6 +1,7 @@
 #include "shell/flow/CommonAction.h"
 
 #include "data/records/ProgressData.h"
+#include "engine/core/Recover.h"
 #include "gameplay/GameController.h"
 #include "platform/localization/Localization.h"
 #include "services/transition/Transitioner.h"
@@ -23,16 +24,14 @@ struct Navigation {
   bool hasOwnLevelFailed = false;
 };
 
+void EndNavigation() { PerRun<Navigation>().isUnderWay = false; }
+
 template <class Flow, class... Args>
 Task<> RunAlone(Flow flow, Args... args) {
   PerRun<Navigation>().isUnderWay = true;
-  try {
-    co_await flow(std::move(args)...);
-  } catch (...) {
-    PerRun<Navigation>().isUnderWay = false;
-    throw;
-  }
-  PerRun<Navigation>().isUnderWay = false;
+  const OnFailure end(EndNavigation);
+  co_await flow(std::move(args)...);
+  EndNavigation();
 }
 
 template <class Flow, class... Args>
@@ -68,13 +67,9 @@ Task<> ReturnHomeWithApology() {
 // Gives null for a level that cannot be loaded, and the player is then on the way home.
 Task<Level> LoadOrGoHome(Task<Level> loading) {
   PerRun<Navigation>().hasLoadFailed = false;
-  try {
-    co_return co_await loading;
-  } catch (const Cancelled&) {
-    throw;
-  } catch (const std::exception& failure) {
-    Log::Error("The level could not be loaded: {}", failure.what());
-  }
+  const std::optional<Level> level =
+      co_await Recover(loading, {.level = Log::Level::Error, .context = "The level could not be loaded: "});
+  if (level) co_return *level;
   PerRun<Navigation>().hasLoadFailed = true;
   ReturnHomeWithApology().Forget();
   co_return nullptr;

@@ -2,6 +2,7 @@
 
 #include "ads_analytics/advertisement/AdManager.h"
 #include "data/records/FTUEData.h"
+#include "engine/core/Recover.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/GameController.h"
 #include "platform/localization/Localization.h"
@@ -37,13 +38,11 @@ constexpr int RULER_GIFT_LEVEL = 12;
 
 template <std::derived_from<Panel> T, class Method, class... Args>
 Task<> GamePanel::OpenPausing(std::string address, Method method, Args... args) {
-  try {
-    co_await detail::CreateAndCall<T>(std::move(address), method, std::move(args)...);
-  } catch (...) {
+  const OnFailure resume([this] {
     GamePause::Lift();
     GiveChoiceBack();
-    throw;
-  }
+  });
+  co_await detail::CreateAndCall<T>(std::move(address), method, std::move(args)...);
 }
 
 void GamePanel::Open(int limitTime, bool showLevelName) {

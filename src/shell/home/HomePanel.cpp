@@ -1,6 +1,7 @@
 #include "shell/home/HomePanel.h"
 
 #include "ads_analytics/advertisement/AdManager.h"
+#include "engine/core/Recover.h"
 #include "shell/flow/CommonAction.h"
 #include "shell/panels/PanelManager.h"
 #include "shell/widgets/ADBannerPlaceHolder.h"
@@ -38,12 +39,10 @@ void HomePanel::Play() {
 Task<> HomePanel::Setting() {
   if (!TakeChoice()) co_return;
   Handle<Panel> settings;
-  try {
-    settings = co_await PanelManager::CreateAsync<Panel>("SettingPanel");
-  } catch (...) {
+  {
     // A screen that was never made never closes to give the choice back.
-    GiveChoiceBack();
-    throw;
+    const OnFailure giveBack([this] { GiveChoiceBack(); });
+    settings = co_await PanelManager::CreateAsync<Panel>("SettingPanel");
   }
   settings->onClosed.Subscribe(WhileAlive(), [this] { GiveChoiceBack(); });
   settings->Show();

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Recover.h"
 
 namespace Game::MainGame {
 namespace {
@@ -59,15 +60,11 @@ Task<Handle<Panel>> PanelManager::Queue(std::string type, int order) {
   for (; order > 0; --order) co_await NextFrame(WhileAlive());
   const auto ticket = _queues.emplace_back(std::make_shared<CreateTicket>(CreateTicket{.panelID = type}));
   co_await Until([&] { return _queues.empty() || _queues.front() == ticket; }, WhileAlive());
-  try {
-    const Handle<Panel> panel = co_await Create(std::move(type));
-    panel->onClosed.Subscribe(WhileAlive(), this, &PanelManager::CheckQueue);
-    co_return panel;
-  } catch (...) {
-    // A panel that was never made will never close, and must not hold up the rest.
-    std::erase(_queues, ticket);
-    throw;
-  }
+  // A panel that was never made will never close, and must not hold up the rest.
+  const OnFailure leaveQueue([this, ticket] { std::erase(_queues, ticket); });
+  const Handle<Panel> panel = co_await Create(std::move(type));
+  panel->onClosed.Subscribe(WhileAlive(), this, &PanelManager::CheckQueue);
+  co_return panel;
 }
 
 void PanelManager::CheckQueue() {

@@ -1,6 +1,6 @@
 #include "shell/panels/UIPanelAnimationHandler.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Recover.h"
 
 namespace Game::MainGame {
 
@@ -8,14 +8,8 @@ Task<> UIPanelAnimationHandler::Play(Direction direction, std::function<void()> 
                                      CancellationToken token) {
   std::vector<Task<>> playing;
   for (const auto& clip : clips) playing.push_back((clip.get()->*direction)(GetObject(), token));
-  try {
-    co_await WhenAll(std::move(playing));
-  } catch (const Cancelled&) {
-    throw;
-  } catch (...) {
-    // A broken clip must not leave its panel over the screen for good.
-    Log::Exception();
-  }
+  // A broken clip must not leave its panel over the screen for good.
+  co_await Recover(WhenAll(std::move(playing)), {});
   if (onDone) onDone();
 }
 

@@ -1,6 +1,6 @@
 #include "shell/rewards/RewardSlot.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Recover.h"
 #include "engine/scene/Object.h"
 #include "foundation/time/TimeManager.h"
 #include "platform/localization/Localization.h"
@@ -39,14 +39,9 @@ void RewardSlot::SetIcon(Sprite icon) {
 }
 
 Task<Sprite> RewardSlot::LoadIcon(std::string address) {
-  try {
-    co_return co_await ItemEntityExtension::LoadSprite(address);
-  } catch (const Cancelled&) {
-    throw;
-  } catch (const std::exception& failure) {
-    Log::Error("Failed to load icon: {}, Error: {}", address, failure.what());
-  }
-  co_return Sprite();
+  const FailureReport report{.level = Log::Level::Error,
+                             .context = "Failed to load icon: " + address + ", Error: "};
+  return Recover(ItemEntityExtension::LoadSprite(address), report, Sprite());
 }
 
 void RewardSlot::ShowExtra(const std::string& description) {

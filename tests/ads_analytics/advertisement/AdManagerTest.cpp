@@ -173,6 +173,19 @@ TEST_F(AdManagerTest, AReturnShowsOneAppOpenAdInPlaceOfTheBanner) {
   RunUntil([&] { return _events.back() == "finished OpenAd"; }, 5s);
 }
 
+TEST_F(AdManagerTest, AReturnWhoseShowFailsDoesNotKeepTheNextReturnFromItsAd) {
+  Launch();
+  LeaveAndReturn();
+  _player->isBroken = true;
+  RunFor(1s);
+  EXPECT_THAT(TakeFailures(), ElementsAre("The progress cannot be read."));
+  EXPECT_FALSE(IsTestAdUp());
+
+  _player->isBroken = false;
+  LeaveAndReturn();
+  RunUntil(IsTestAdUp, 5s);
+}
+
 TEST_F(AdManagerTest, AfterAReturnTheBannerIsWaitedForSixSecondsAtMost) {
   Launch();
   Await(_ads.ShowAd(Banner));

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "ads_analytics/advertisement/AdManager.h"
 #include "ads_analytics/advertisement/AdNetworkData.h"
 #include "content/ads/AdTemplates.h"
@@ -19,17 +21,23 @@
 namespace Game::Modules::Advertisement {
 
 struct Player : Progress::IProgressTracker {
-  int GetCurrentLevelProgress() const override { return level; }
-  int GetCurrentMainLevel() const override { return level; }
-  int GetCurrentLevel() const override { return level; }
+  int GetCurrentLevelProgress() const override { return Level(); }
+  int GetCurrentMainLevel() const override { return Level(); }
+  int GetCurrentLevel() const override { return Level(); }
   int GetCurrentRound() const override { return 0; }
   int GetCurrentMode() const override { return 0; }
   bool IsIAPUser() const override { return hasPaid; }
   bool IsAd() const override { return hasAds; }
 
+  int Level() const {
+    if (isBroken) throw std::runtime_error("The progress cannot be read.");
+    return level;
+  }
+
   int level = 10;
   bool hasPaid = false;
   bool hasAds = true;
+  bool isBroken = false;
 };
 
 // The ad manager over the desktop's mediation service, for a player at level 10.

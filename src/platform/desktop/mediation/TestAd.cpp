@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Recover.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "platform/desktop/mediation/TestAdTemplates.h"
@@ -19,17 +20,13 @@ Task<bool> TestAd::Play(std::string headline, std::string note, CancellationToke
   Object& root = Object::Create("TestAd", [=](Object& object) { BuildTestAd(object, headline, note); });
   root.KeepAcrossScenes();
   const Handle<TestAd> ad = root.Get<TestAd>();
-  try {
-    // A stay in the background does not count as watching.
-    for (Seconds shown{0}; shown < DURATION && !ad->_isClosed;
-         shown += Seconds(std::min(Time::Delta(Clock::Real), Time::MAX_DELTA))) {
-      ad->_timeBar->SetFillAmount(shown / DURATION);
-      co_await NextFrame(token);
-    }
-  } catch (...) {
-    // It takes every touch, and it outlasts scenes, so a showing that is called off must take it away too.
-    TakeAway(ad);
-    throw;
+  // It takes every touch, and it outlasts scenes, so a showing that is called off must take it away too.
+  const OnFailure takeAway([ad] { TakeAway(ad); });
+  // A stay in the background does not count as watching.
+  for (Seconds shown{0}; shown < DURATION && !ad->_isClosed;
+       shown += Seconds(std::min(Time::Delta(Clock::Real), Time::MAX_DELTA))) {
+    ad->_timeBar->SetFillAmount(shown / DURATION);
+    co_await NextFrame(token);
   }
   TakeAway(ad);
   co_return !ad->_isClosed;
