@@ -76,7 +76,7 @@ TEST_F(PlaytestTest, APressGoesToWhateverLiesOnTopOfTheButton) {
   Launch();
   Object& panel = Object::Create("Sample");
   panel.KeepAcrossScenes();
-  panel.Add<Canvas>().SetSortingOrder(1'000'000);
+  panel.Add<Canvas>(1'000'000);
   panel.Add<SamplePanel>();
   std::vector<std::string> clicks;
   for (const char* name : {"Below", "Above"}) {

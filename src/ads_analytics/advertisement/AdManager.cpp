@@ -229,12 +229,15 @@ void AdManager::OnPause(bool pause) {
 Task<> AdManager::ShowOpenAdOnReturn() {
   _isProcessingOpenAdOnPause = true;
   // A return whose show failed must not keep every later return from its advertisement.
-  const OnFailure end([this] { _isProcessingOpenAdOnPause = false; });
+  co_await UndoOnFailure(ShowOpenAdInPlaceOfBanner(), [this] { _isProcessingOpenAdOnPause = false; });
+  _isProcessingOpenAdOnPause = false;
+}
+
+Task<> AdManager::ShowOpenAdInPlaceOfBanner() {
   const bool hadBanner = IsAdShowing(Banner);
   if (hadBanner) HideAd(Banner);
   co_await ShowAd(OpenAd, {}, {}, true, 500ms);
   if (hadBanner) co_await RestoreBanner();
-  _isProcessingOpenAdOnPause = false;
 }
 
 Task<> AdManager::RestoreBanner() {

@@ -85,6 +85,7 @@ class AdManager : public PersistentSingleton<AdManager> {
   void OnShowFailed(PlacementType type);
 
   Task<> ShowOpenAdOnReturn();
+  Task<> ShowOpenAdInPlaceOfBanner();
   Task<> RestoreBanner();
   void OnLowMemory();
 

@@ -2,6 +2,7 @@
 #include "content/theme/Surfaces.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/audio/AudioManager.h"
+#include "platform/device/CanvasLayer.h"
 #include "shell/bootstrap/GameLoader.h"
 
 namespace Game::MainGame {
@@ -20,7 +21,7 @@ void BuildAudioManager(Object& root) {
 
 // Fills the frames before the loading screen is up.
 void BuildBackdrop(Object& root) {
-  root.Add<Canvas>();
+  root.Add<Canvas>(Platform::CanvasLayer::Scene);
   theme::Backdrop(root);
 }
 

@@ -1,6 +1,7 @@
 #include "content/board/BoardContent.h"
 #include "content/launch/LaunchContent.h"
 #include "content/theme/Theme.h"
+#include "platform/device/CanvasLayer.h"
 #include "shell/bootstrap/HomeLoader.h"
 #include "shell/flow/GameUIFlowHandler.h"
 #include "shell/panels/PanelManager.h"
@@ -17,7 +18,7 @@ void AddBannerPlaceHolder(Object& canvas) {
 }
 
 void BuildPanels(Object& root) {
-  root.Add<Canvas>();
+  root.Add<Canvas>(Platform::CanvasLayer::Scene);
   AddBannerPlaceHolder(root);
   theme::Make<PanelManager>(root, "PanelManager").Stretch();
 }

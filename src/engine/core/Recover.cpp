@@ -9,7 +9,3 @@ void WriteFailure(const FailureReport& report, const std::exception& failure) {
 }
 
 }  // namespace detail
-
-OnFailure::~OnFailure() {
-  if (std::uncaught_exceptions() > _exceptions && !detail::TaskFrame::IsFreeingAll()) _undo();
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -13,7 +14,8 @@
 
 // How a failure that the caller goes on from is written.
 struct FailureReport {
-  // None writes nothing. Exception writes the message alone and counts the failure as one nobody handled.
+  // None writes nothing. Exception writes the message alone, with no context, and counts the failure as one
+  // nobody handled.
   std::optional<Log::Level> level = Log::Level::Exception;
   // Comes before the failure's message, or stands alone without it.
   std::string context;
@@ -58,6 +60,7 @@ Task<T> Recover(Task<T> task, FailureReport report, std::type_identity_t<T> fall
 
 // The same, giving none for a failed task, or false for a failed Task<> and true for one that succeeded.
 template <class Failure = std::exception, class T>
+  requires(!std::same_as<T, bool>)
 Task<detail::Recovered<T>> Recover(Task<T> task, FailureReport report) {
   return detail::Attempt<Failure, detail::Recovered<T>>(std::move(task), std::move(report), {}, false);
 }
@@ -71,21 +74,19 @@ Task<T> Settle(Task<T> task, FailureReport report, std::type_identity_t<T> fallb
 }
 
 template <class Failure = std::exception, class T>
+  requires(!std::same_as<T, bool>)
 Task<detail::Recovered<T>> Settle(Task<T> task, FailureReport report) {
   return detail::Attempt<Failure, detail::Recovered<T>>(std::move(task), std::move(report), {}, true);
 }
 
-// Runs the undo when its scope is left by an exception, and never otherwise: neither on a normal exit nor
-// when the end of the run frees a task that was still waiting, since nothing of the game may run then.
-class OnFailure {
- public:
-  explicit OnFailure(std::function<void()> undo)
-      : _undo(std::move(undo)), _exceptions(std::uncaught_exceptions()) {}
-  OnFailure(const OnFailure&) = delete;
-  OnFailure& operator=(const OnFailure&) = delete;
-  ~OnFailure();
-
- private:
-  std::function<void()> _undo;
-  int _exceptions;
-};
+// Awaits the step, and runs the undo before its failure or cancellation goes on. A step still waiting when
+// the run ends is freed without being resumed, and runs no undo: nothing of the game may run then.
+template <class T>
+Task<T> UndoOnFailure(Task<T> step, std::function<void()> undo) {
+  try {
+    co_return co_await step;
+  } catch (...) {
+    Log::Guarded(undo);
+    throw;
+  }
+}

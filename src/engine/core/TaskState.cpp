@@ -49,9 +49,7 @@ TaskFrame::~TaskFrame() {
 }
 
 void TaskFrame::DestroyAll() {
-  s_freeingAll = true;
   while (s_newest) s_newest->_coroutine.destroy();
-  s_freeingAll = false;
 }
 
 }  // namespace detail

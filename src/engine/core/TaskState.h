@@ -67,8 +67,6 @@ class TaskFrame {
   ~TaskFrame();
 
   static void DestroyAll();
-  // True while the end of the run frees the coroutines that were still waiting.
-  static bool IsFreeingAll() { return s_freeingAll; }
 
  protected:
   // A coroutine's first argument is its object. Its memory is held until the coroutine ends.
@@ -85,7 +83,6 @@ class TaskFrame {
 
  private:
   static inline TaskFrame* s_newest = nullptr;
-  static inline bool s_freeingAll = false;
 
   TaskFrame* _older = nullptr;
   TaskFrame* _newer = nullptr;

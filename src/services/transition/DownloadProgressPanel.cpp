@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 
 namespace Game::Modules::Transition {
+
 void DownloadProgressPanel::Create(Callback callback) { HandOver(std::move(callback)).Forget(); }
 
 void DownloadProgressPanel::Show() { Create(&DownloadProgressPanel::SetUp); }

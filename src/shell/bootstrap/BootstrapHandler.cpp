@@ -73,8 +73,8 @@ const Config& Identifiers() {
   throw std::runtime_error("The identifiers of the outside services are missing.");
 }
 
-Task<bool> ChooseLanguage() {
-  return Recover<Platform::ServiceError>(
+Task<> ChooseLanguage() {
+  co_await Recover<Platform::ServiceError>(
       Support::LocalizationManager::Instance().Init(),
       {.level = Log::Level::Error, .context = "The game stays in its first language: "});
 }

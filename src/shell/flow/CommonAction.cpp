@@ -29,8 +29,7 @@ void EndNavigation() { PerRun<Navigation>().isUnderWay = false; }
 template <class Flow, class... Args>
 Task<> RunAlone(Flow flow, Args... args) {
   PerRun<Navigation>().isUnderWay = true;
-  const OnFailure end(EndNavigation);
-  co_await flow(std::move(args)...);
+  co_await UndoOnFailure(flow(std::move(args)...), EndNavigation);
   EndNavigation();
 }
 

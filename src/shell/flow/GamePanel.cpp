@@ -38,11 +38,10 @@ constexpr int RULER_GIFT_LEVEL = 12;
 
 template <std::derived_from<Panel> T, class Method, class... Args>
 Task<> GamePanel::OpenPausing(std::string address, Method method, Args... args) {
-  const OnFailure resume([this] {
+  co_await UndoOnFailure(detail::CreateAndCall<T>(std::move(address), method, std::move(args)...), [this] {
     GamePause::Lift();
     GiveChoiceBack();
   });
-  co_await detail::CreateAndCall<T>(std::move(address), method, std::move(args)...);
 }
 
 void GamePanel::Open(int limitTime, bool showLevelName) {

@@ -38,12 +38,9 @@ void HomePanel::Play() {
 
 Task<> HomePanel::Setting() {
   if (!TakeChoice()) co_return;
-  Handle<Panel> settings;
-  {
-    // A screen that was never made never closes to give the choice back.
-    const OnFailure giveBack([this] { GiveChoiceBack(); });
-    settings = co_await PanelManager::CreateAsync<Panel>("SettingPanel");
-  }
+  // A screen that was never made never closes to give the choice back.
+  const Handle<Panel> settings =
+      co_await UndoOnFailure(PanelManager::CreateAsync<Panel>("SettingPanel"), [this] { GiveChoiceBack(); });
   settings->onClosed.Subscribe(WhileAlive(), [this] { GiveChoiceBack(); });
   settings->Show();
 }

@@ -61,8 +61,8 @@ Task<Handle<Panel>> PanelManager::Queue(std::string type, int order) {
   const auto ticket = _queues.emplace_back(std::make_shared<CreateTicket>(CreateTicket{.panelID = type}));
   co_await Until([&] { return _queues.empty() || _queues.front() == ticket; }, WhileAlive());
   // A panel that was never made will never close, and must not hold up the rest.
-  const OnFailure leaveQueue([this, ticket] { std::erase(_queues, ticket); });
-  const Handle<Panel> panel = co_await Create(std::move(type));
+  const Handle<Panel> panel =
+      co_await UndoOnFailure(Create(std::move(type)), [this, ticket] { std::erase(_queues, ticket); });
   panel->onClosed.Subscribe(WhileAlive(), this, &PanelManager::CheckQueue);
   co_return panel;
 }

@@ -101,23 +101,30 @@ TEST_F(RecoverTest, WithoutAFallbackItTellsWhetherTheTaskSucceeded) {
   EXPECT_THAT(TakeFailures(), ElementsAre("odd"));
 }
 
-TEST_F(RecoverTest, AnUndoRunsOnlyWhenAnExceptionLeavesItsScope) {
-  const auto guarded = [](int* undone, Task<> step) -> Task<> {
-    const OnFailure undo([undone] { ++*undone; });
-    co_await step;
-  };
+TEST_F(RecoverTest, AnUndoRunsOnlyWhenTheStepFailsOrIsCancelledAndTheEndGoesOn) {
   for (const auto& [error, undoes] : {std::pair{std::exception_ptr(), 0}, {BROKEN, 1}, {CANCELLED, 1}}) {
     int undone = 0;
-    const Task<> task = guarded(&undone, Nothing(error));
+    const Task<int> task = UndoOnFailure(Five(error), [&undone] { ++undone; });
     RunUntil([&] { return task.IsDone(); });
     EXPECT_EQ(undone, undoes);
+    if (error) {
+      EXPECT_ANY_THROW(task.Result());
+    } else {
+      EXPECT_EQ(task.Result(), 5);
+    }
   }
-  TakeFailures();
+  EXPECT_THAT(TakeFailures(), IsEmpty());
+
+  // An undo that fails is written, and the step's own failure still goes on.
+  const Task<> task = UndoOnFailure(Nothing(BROKEN), [] { throw std::runtime_error("undo broken"); });
+  RunUntil([&] { return task.IsDone(); });
+  EXPECT_THROW(task.Result(), std::runtime_error);
+  EXPECT_THAT(TakeFailures(), ElementsAre("undo broken"));
 
   // A flow still waiting when the run ends is freed without being resumed, and runs no undo.
   int undone = 0;
   const CompletionSource<> never;
-  guarded(&undone, never.GetTask()).Forget();
+  UndoOnFailure(never.GetTask(), [&undone] { ++undone; }).Forget();
   EndRunWhileAnExceptionUnwinds();
   EXPECT_EQ(undone, 0);
   Relaunch();

@@ -89,8 +89,7 @@ TEST_F(HitTest, ALockedGroupSwallowsTouchesAndAnOpenOneLetsThemThrough) {
 
 TEST_F(HitTest, CanvasesAreSortedByOrderWhereverTheyAreInTheTree) {
   Object& inner = _canvas.AddChild("Inner");
-  auto& canvas = inner.Add<Canvas>();
-  canvas.SetSortingOrder(-1);
+  auto& canvas = inner.Add<Canvas>(-1);
   Object& cover = AddBox(inner, {0, 0}, {400, 400});
   cover.Add<Button>();
   EXPECT_EQ(Canvas::Pick(At(0, 0)), &_button.GetObject());

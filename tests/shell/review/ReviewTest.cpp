@@ -30,7 +30,7 @@ class ReviewTest : public ServicesTest {
     ConfigValueManager::Instance().Init();
     Modules::Progress::ProgressManager::Instance().Init(std::make_unique<GameProgressTracker>());
     Object& canvas = Object::Create("Canvas");
-    canvas.Add<Canvas>();
+    canvas.Add<Canvas>(0);
     canvas.Add<PanelManager>();
     _tracker.Init();
   }

@@ -21,15 +21,17 @@ Task<bool> TestAd::Play(std::string headline, std::string note, CancellationToke
   root.KeepAcrossScenes();
   const Handle<TestAd> ad = root.Get<TestAd>();
   // It takes every touch, and it outlasts scenes, so a showing that is called off must take it away too.
-  const OnFailure takeAway([ad] { TakeAway(ad); });
-  // A stay in the background does not count as watching.
+  co_await UndoOnFailure(Watch(ad, token), [ad] { TakeAway(ad); });
+  TakeAway(ad);
+  co_return !ad->_isClosed;
+}
+
+Task<> TestAd::Watch(Handle<TestAd> ad, CancellationToken token) {
   for (Seconds shown{0}; shown < DURATION && !ad->_isClosed;
        shown += Seconds(std::min(Time::Delta(Clock::Real), Time::MAX_DELTA))) {
     ad->_timeBar->SetFillAmount(shown / DURATION);
     co_await NextFrame(token);
   }
-  TakeAway(ad);
-  co_return !ad->_isClosed;
 }
 
 }  // namespace Platform

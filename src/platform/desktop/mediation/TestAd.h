@@ -24,6 +24,9 @@ class TestAd : public Component {
   Handle<Image> _timeBar;
 
  private:
+  // Until the end, or until the player closes it. A stay in the background does not count as watching.
+  static Task<> Watch(Handle<TestAd> ad, CancellationToken token);
+
   bool _isClosed = false;
 };
 
