@@ -1,14 +1,17 @@
+#include <algorithm>
+
 #include "LevelJourney.h"
 #include "playtest/Bot.h"
+#include "support/ShippedConfig.h"
 
 namespace {
 
 using namespace Game::MainGame::Gameplay;
 
-constexpr int LEVEL_COUNT = 200;
 constexpr int LEVELS_IN_A_ROW = 10;
 
 // The parameter is the first level of a row. The rows are tests of their own, so that they run side by side.
+// The last row is shorter when the count of levels is not a multiple of a row.
 class EveryLevel : public LevelJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(EveryLevel, IsWonByTapsWithNoHeartLost) {
@@ -17,8 +20,9 @@ TEST_P(EveryLevel, IsWonByTapsWithNoHeartLost) {
   const auto& bumps = Record<ArrowEscapeFailedEvent>();
   const auto& plays = Record<GameFinishEvent>();
   Playtest::Bot bot(*_game);
+  const int inARow = std::min(LEVELS_IN_A_ROW, ShippedLevelCount() + 1 - GetParam());
 
-  for (int won = 0; won < LEVELS_IN_A_ROW; ++won) {
+  for (int won = 0; won < inARow; ++won) {
     const int level = GetParam() + won;
     const auto moveOn = [&] {
       bot.Move();
@@ -29,11 +33,11 @@ TEST_P(EveryLevel, IsWonByTapsWithNoHeartLost) {
     ASSERT_EQ(plays.back().session.levelLoadIndex, level);
     ASSERT_EQ(State().hearts, 3);
   }
-  EXPECT_EQ(State().level, GetParam() + LEVELS_IN_A_ROW);
-  EXPECT_EQ(Owned("CoinToken"), 40 * (LEVELS_IN_A_ROW - 1));
+  EXPECT_EQ(State().level, GetParam() + inARow);
+  EXPECT_EQ(Owned("CoinToken"), 40 * (inARow - 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(From, EveryLevel, testing::Range(1, LEVEL_COUNT, LEVELS_IN_A_ROW),
+INSTANTIATE_TEST_SUITE_P(From, EveryLevel, testing::Range(1, ShippedLevelCount() + 1, LEVELS_IN_A_ROW),
                          testing::PrintToStringParamName());
 
 }  // namespace

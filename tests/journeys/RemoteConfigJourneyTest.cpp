@@ -8,6 +8,7 @@
 #include "journeys/Journey.h"
 #include "platform/device/HeadlessDevice.h"
 #include "support/LoopbackServer.h"
+#include "support/ShippedConfig.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class RemoteConfigJourney : public Journey {
 
 TEST_F(RemoteConfigJourney, ARemoteValueBeatsTheDevicesWhichBeatsTheShippedTable) {
   LaunchWith({.level = 20});
-  EXPECT_EQ(Read("TotalLevel_Mode1"), "200");
+  EXPECT_EQ(Read("TotalLevel_Mode1"), std::to_string(ShippedLevelCount()));
   LaunchWith({.level = 20, .config = {{"TotalLevel_Mode1", "150"}}});
   EXPECT_EQ(Read("TotalLevel_Mode1"), "150");
   Publish({{"TotalLevel_Mode1", "100"}});

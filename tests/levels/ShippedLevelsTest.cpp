@@ -5,6 +5,7 @@
 #include "Referee.h"
 #include "StoredLevels.h"
 #include "levels/Recipe.h"
+#include "support/ShippedConfig.h"
 
 namespace LevelMaker {
 namespace {
@@ -39,7 +40,7 @@ int CountBends(const Arrow& arrow) {
 }
 
 TEST(ShippedLevels, FitTheScreenAndHoldWellFormedPieces) {
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(LEVEL_FOLDER), {}), 200);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(LEVEL_FOLDER), {}), ShippedLevelCount());
   ForEachLevel([](int, const Level& level) {
     EXPECT_THAT(level.size.x, IsBetween(5, 28));
     EXPECT_THAT(level.size.y, IsBetween(5, std::max(level.size.x + 3, 12)));
@@ -53,6 +54,14 @@ TEST(ShippedLevels, FitTheScreenAndHoldWellFormedPieces) {
       for (size_t i = 1; i < nodes.size(); ++i) EXPECT_THAT(DIRECTIONS, Contains(nodes[i] - nodes[i - 1]));
     }
   });
+}
+
+// make-levels would write over a level past its count if that count grew.
+TEST(ShippedLevels, PastTheGeneratorsCountAreHandMade) {
+  for (int number = LEVEL_COUNT + 1; number <= ShippedLevelCount(); ++number) {
+    EXPECT_TRUE(IsHandMade(number)) << "level " << number
+                                    << " is missing from IsHandMade in tools/levels/Recipe.cpp";
+  }
 }
 
 TEST(ShippedLevels, NoArrowFacesItselfAndNoExitLaneMeetsAnAbsorber) {
@@ -126,7 +135,7 @@ TEST(ShippedLevels, GrowWithABreatherAfterEachHardOne) {
   const auto& levels = StoredLevels();
   EXPECT_EQ(levels.at(1).size, (Cell{5, 5}));
   EXPECT_EQ(levels.at(1).arrows.size(), 3u);
-  EXPECT_GE(levels.at(200).size.x * levels.at(200).size.y, 24 * 27);
+  EXPECT_GE(levels.at(LEVEL_COUNT).size.x * levels.at(LEVEL_COUNT).size.y, 24 * 27);
   const auto waves = [&](int number) { return Referee(levels.at(number)).Play().value().size(); };
   for (int hard = 10; hard < LEVEL_COUNT; hard += 5) {
     if (IsHandMade(hard)) continue;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "levels/Recipe.h"
+#include "support/ShippedConfig.h"
 
 namespace LevelMaker {
 namespace {
@@ -45,7 +45,8 @@ std::string StoredText(int number) {
 const std::map<int, Level>& StoredLevels() {
   static const auto s_levels = [] {
     std::map<int, Level> levels;
-    for (int number = 1; number <= LEVEL_COUNT; ++number) {
+    const int count = ShippedLevelCount();
+    for (int number = 1; number <= count; ++number) {
       levels[number] = ReadLevel(json::parse(StoredText(number)));
     }
     return levels;

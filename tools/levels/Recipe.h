@@ -18,7 +18,8 @@ struct Recipe {
   int portals = 0;
 };
 
-// The lessons are written by hand, straight into their files.
+// The lessons are written by hand, straight into their files, and so is a level past LEVEL_COUNT: make-levels
+// leaves these alone.
 bool IsHandMade(int number);
 
 Recipe MakeRecipe(int number, const Outlines& outlines);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "data/database/ConfigTable.h"
 #include "data/records/ProgressData.h"
 #include "data/records/ResourceData.h"
 #include "engine/storage/Settings.h"
@@ -26,6 +27,12 @@ constexpr int LONGEST_SITTING = 20000;
 constexpr Seconds PATIENCE = 60s;
 
 double Now() { return Time::Now(Clock::Game); }
+
+// As the shipped table has it, before the game has read its configuration.
+int ShippedLevelCount() {
+  using namespace Service::Database;
+  return std::stoi(TablePack(ConfigTable()).GetTable().Get("TotalLevel_Mode1").value);
+}
 
 }  // namespace
 
@@ -65,8 +72,10 @@ void Monkey::Prepare() {
 
 // Mostly just before a lesson, where most can go wrong.
 void Monkey::InventSave() {
-  const int anyLevel = 1 + _dice.Below(200);
-  PlayerSave::Get<ProgressData>().level = _dice.OneOf({1, 1, 4, 6, 11, 14, 30, 199, anyLevel, anyLevel});
+  const int levels = ShippedLevelCount();
+  const int anyLevel = 1 + _dice.Below(levels);
+  PlayerSave::Get<ProgressData>().level =
+      _dice.OneOf({1, 1, 4, 6, 11, 14, 30, levels - 1, anyLevel, anyLevel});
   PlayerSave::Get<ResourceData>().resources = {{Enum::ResourceType::CoinToken, _dice.OneOf({0, 500, 9000})},
                                                {Enum::ResourceType::HintToken, _dice.Below(3)},
                                                {Enum::ResourceType::RulerToken, _dice.Below(3)}};
