@@ -82,7 +82,7 @@ void ArrowLineRenderer::ChangeDirection() {
 }
 
 void ArrowLineRenderer::LayTrack(const std::vector<Vec2>& body, Vec2 limit) {
-  _track = Track(body);
+  _track = Polyline(body);
   _tailAt = 0;
   _headAt = _track.Length();
   _track.Append(limit);
