@@ -80,13 +80,11 @@ void GestureHandler::OnGenerateLevelDone(const GenerateLevelDoneEvent& event) {
 }
 
 void GestureHandler::ZoomIn(float size) {
-  _zoomIn.Kill();
   const bool showsName = Modules::Progress::ProgressManager::Instance().CanShowLevelName();
-  _zoomIn =
-      Motion::Value(OrthoSize().Get(), size, 1s, Ease::InOutBack, [](float now) { OrthoSize().Set(now); })
-          .After(showsName ? 1500ms : 500ms)
-          .Play(WhileAlive())
-          .OnComplete([] { Unblock(TapBlock::Starting); });
+  const auto setSize = [](float now) { OrthoSize().Set(now); };
+  const Motion zoom =
+      Motion::Value(OrthoSize().Get(), size, 1s, Ease::InOutBack, setSize).After(showsName ? 1500ms : 500ms);
+  _zoomIn.Replace(zoom, WhileAlive()).OnComplete([] { Unblock(TapBlock::Starting); });
 }
 
 void GestureHandler::Update() {
