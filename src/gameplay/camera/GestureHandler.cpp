@@ -133,7 +133,7 @@ void GestureHandler::PanOrPinch(const Touch& first, const Touch& second) {
   const Vec2 secondBefore = second.position - second.delta;
   const float closing =
       glm::distance(firstBefore, secondBefore) - glm::distance(first.position, second.position);
-  Logger::Log(this, fmt::format("{}", closing));
+  Logger::Log(this, closing);
   if (std::abs(closing) < PINCH_THRESHOLD_PX) {
     Pan(Utility::GetMidPoint(firstBefore, secondBefore),
         Utility::GetMidPoint(first.position, second.position));
