@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "foundation/common/DiscordWebhook.h"
@@ -7,6 +8,19 @@
 #include "platform/device/HeadlessDevice.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+
+// Counts how often it is turned into text.
+struct Counted {
+  int* formats;
+};
+
+template <>
+struct fmt::formatter<Counted> : fmt::formatter<int> {
+  template <class Context>
+  auto format(Counted counted, Context& context) const {
+    return fmt::formatter<int>::format(++*counted.formats, context);
+  }
+};
 
 namespace DUZ::Common {
 namespace {
@@ -29,6 +43,21 @@ TEST_F(CommonTest, TheLoggerNamesTheWritersOwnClassWhileTheLogIsOn) {
   Logger::ShowAndroidToastMessage("seen");
   EXPECT_EQ(Logged("unheard"), 0);
   EXPECT_THAT(Platform::GetHeadlessDevice().toasts, testing::ElementsAre("seen"));
+}
+
+TEST_F(CommonTest, TheLoggerTurnsAValueIntoTextOnlyWhenItWritesTheLine) {
+  struct Writer {
+    virtual ~Writer() = default;
+  } writer;
+  int formats = 0;
+  Logger::Log(&writer, Counted{&formats});
+  Logger::Log(&writer, -2.5f);
+  EXPECT_EQ(Logged("[Writer]: 1"), 1);
+  EXPECT_EQ(Logged("[Writer]: -2.5"), 1);
+
+  Log::SetEnabled(false);
+  Logger::Log(&writer, Counted{&formats});
+  EXPECT_EQ(formats, 1);
 }
 
 TEST_F(CommonTest, DurationsAreWrittenInTheirFormats) {

@@ -2,16 +2,12 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/Polyline.h"
+
 namespace {
 
 constexpr int MIN_CAP_STEPS = 3;
 constexpr int MAX_CAP_STEPS = 16;
-
-float LengthOf(const std::vector<Vec2>& points) {
-  float length = 0;
-  for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
-  return length;
-}
 
 bool GoesStraightOn(Vec2 from, Vec2 through, Vec2 to) {
   return through == to || glm::dot(Normalized(through - from), Normalized(to - through)) > 0.99999f;
@@ -53,7 +49,7 @@ void LineRenderer::Rebuild(float pixel) {
   _bounds = BoundsOf(_points).Grown(_width + pixel);
   _vertices.clear();
   _indices.clear();
-  const float length = LengthOf(_points);
+  const float length = PathLength(_points);
   const auto colorAt = [&](float way) { return Lerp(_startColor, _endColor, InverseLerp(0, length, way)); };
   Vec2 from = _points.front();
   float way = 0;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/Polyline.h"
 #include "engine/scene/Object.h"
 
 namespace {
@@ -19,15 +20,6 @@ Motion Change(Handle<Object> target, T (Object::*get)() const, void (Object::*se
     if (!from) from = (object.*get)();
     (object.*set)(Lerp(*from, to, t));
   });
-}
-
-Vec2 PointAlong(const std::vector<Vec2>& points, float distance) {
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const float length = glm::distance(points[i - 1], points[i]);
-    if (length > 0 && distance <= length) return Lerp(points[i - 1], points[i], distance / length);
-    distance -= length;
-  }
-  return points.back();
 }
 
 }  // namespace
@@ -58,11 +50,10 @@ Motion Motion::Progress(Seconds duration, Easing ease, std::function<void(float)
 Motion Motion::Path(std::vector<Vec2> points, Seconds duration, Easing ease,
                     std::function<void(Vec2)> apply) {
   if (points.empty()) return Rest(duration);
-  float length = 0;
-  for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+  const float length = PathLength(points);
   return Progress(duration, std::move(ease),
                   [length, points = std::move(points), apply = std::move(apply)](float t) {
-                    apply(t == 1 ? points.back() : PointAlong(points, t * length));
+                    apply(t == 1 ? points.back() : PointAtDistance(points, t * length));
                   });
 }
 

@@ -89,6 +89,11 @@ void Tween::Kill() const {
   if (_state && _state->IsUnfinished()) _state->Kill();
 }
 
+Tween& Tween::Replace(const Motion& motion, CancellationToken owner, TweenOptions options) {
+  Kill();
+  return *this = motion.Play(owner, options);
+}
+
 void Tween::Complete() const {
   if (!IsActive()) return;
   if (std::isinf(_state->motion._duration)) {

@@ -25,6 +25,9 @@ class Tween {
   bool IsPlaying() const;
 
   void Kill() const;
+  // Kills the tween that this one refers to, and only then plays `motion` in its place: playing applies the
+  // first moment at once, which a predecessor still running would overwrite on the next frame.
+  Tween& Replace(const Motion& motion, CancellationToken owner, TweenOptions options = {});
   // Jumps to the end. An endless tween is killed.
   void Complete() const;
   void Pause() const;

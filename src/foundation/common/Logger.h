@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,14 @@ class Logger {
   template <class Writer>
   static void Log(const Writer* obj, std::string_view message, const Object* /*specify*/ = nullptr) {
     Write(::Log::Level::Info, typeid(*obj), message);
+  }
+
+  // Any other message, such as a number, is turned into text only when the line is written: some are logged
+  // in every frame of a gesture.
+  template <class Writer, class Message>
+    requires(!std::is_convertible_v<const Message&, std::string_view>)
+  static void Log(const Writer* obj, const Message& message, const Object* specify = nullptr) {
+    if (::Log::IsEnabled()) Log(obj, std::string_view(fmt::format("{}", message)), specify);
   }
 
   template <class Writer>

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/Polyline.h"
 #include "engine/scene/Object.h"
 #include "gameplay/Common.h"
 
@@ -9,13 +10,6 @@ namespace Game::MainGame::Gameplay::Utility {
 namespace {
 
 Vec2 HalfBoard() { return Vec2(Common::BoardSize()) / 2.0f; }
-
-template <class Point>
-float LengthOf(std::span<const Point> path) {
-  float length = 0;
-  for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(Vec2(path[i - 1]), Vec2(path[i]));
-  return length;
-}
 
 }  // namespace
 
@@ -37,8 +31,8 @@ bool IsOutOfBounds(Cell cell) {
 
 void SetPos(Object& object, int x, int y) { object.SetPosition(GridToLocal(Cell(x, y))); }
 
-float GetLength(std::span<const Cell> path) { return LengthOf(path); }
-float GetLength(std::span<const Vec2> path) { return LengthOf(path); }
+float GetLength(std::span<const Cell> path) { return PathLength(path); }
+float GetLength(std::span<const Vec2> path) { return PathLength(path); }
 
 std::vector<Vec2> InsertMidpoints(std::vector<Vec2> input, int iterations) {
   for (; iterations > 0 && input.size() > 1; --iterations) {

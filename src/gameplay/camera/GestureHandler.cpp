@@ -80,13 +80,11 @@ void GestureHandler::OnGenerateLevelDone(const GenerateLevelDoneEvent& event) {
 }
 
 void GestureHandler::ZoomIn(float size) {
-  _zoomIn.Kill();
   const bool showsName = Modules::Progress::ProgressManager::Instance().CanShowLevelName();
-  _zoomIn =
-      Motion::Value(OrthoSize().Get(), size, 1s, Ease::InOutBack, [](float now) { OrthoSize().Set(now); })
-          .After(showsName ? 1500ms : 500ms)
-          .Play(WhileAlive())
-          .OnComplete([] { Unblock(TapBlock::Starting); });
+  const auto setSize = [](float now) { OrthoSize().Set(now); };
+  const Motion zoom =
+      Motion::Value(OrthoSize().Get(), size, 1s, Ease::InOutBack, setSize).After(showsName ? 1500ms : 500ms);
+  _zoomIn.Replace(zoom, WhileAlive()).OnComplete([] { Unblock(TapBlock::Starting); });
 }
 
 void GestureHandler::Update() {
@@ -135,7 +133,7 @@ void GestureHandler::PanOrPinch(const Touch& first, const Touch& second) {
   const Vec2 secondBefore = second.position - second.delta;
   const float closing =
       glm::distance(firstBefore, secondBefore) - glm::distance(first.position, second.position);
-  Logger::Log(this, fmt::format("{}", closing));
+  Logger::Log(this, closing);
   if (std::abs(closing) < PINCH_THRESHOLD_PX) {
     Pan(Utility::GetMidPoint(firstBefore, secondBefore),
         Utility::GetMidPoint(first.position, second.position));

@@ -36,10 +36,9 @@ void WayBlocker::OnCollide(ArrowRenderer&) {
                                              _shake.Renew())
       .Forget();
   if (_isVanishing) return;
-  _tint.Kill();
-  _tint =
-      Motion::Sequence({Tint(_sr->GetColor(), HIT_COLOR, HIT_TIME), Tint(HIT_COLOR, Color::WHITE, HIT_TIME)})
-          .Play(WhileEnabled());
+  _tint.Replace(
+      Motion::Sequence({Tint(_sr->GetColor(), HIT_COLOR, HIT_TIME), Tint(HIT_COLOR, Color::WHITE, HIT_TIME)}),
+      WhileEnabled());
 }
 
 void WayBlocker::CountDeparture() {
@@ -47,17 +46,16 @@ void WayBlocker::CountDeparture() {
   lockTime = std::max(lockTime, 1) - 1;
   _isVanishing = lockTime == 0;
   ShowCount();
-  _scale.Kill();
   if (_isVanishing) {
     Vanish().Forget();
   } else {
-    _scale = Grow(1.3f, 100ms, Ease::InOutSine).Yoyo(2).Play(WhileEnabled());
+    _scale.Replace(Grow(1.3f, 100ms, Ease::InOutSine).Yoyo(2), WhileEnabled());
   }
 }
 
 // It stops arrows for as long as it can be seen.
 Task<> WayBlocker::Vanish() {
-  _scale = Grow(1.5f, 1s, Ease::OutQuad).Play(WhileEnabled());
+  _scale.Replace(Grow(1.5f, 1s, Ease::OutQuad), WhileEnabled());
   _tint.Kill();
   co_await Tint(Color::WHITE, Color::CLEAR, 500ms).Play(WhileEnabled());
   GetObject().SetActive(false);

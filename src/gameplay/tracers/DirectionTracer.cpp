@@ -21,10 +21,9 @@ void DirectionTracer::Show() {
   ChangeColor(Common::ColorConfig().arrowTraceColor);
   GetObject().SetActive(true);
   _lineRenderer->SetPoints({_startPoint, _startPoint});
-  _motionHandle.Kill();
   const auto drawTo = [this](Vec2 tip) { _lineRenderer->SetPoint(1, tip); };
-  _motionHandle = Motion::Value(_startPoint, _startPoint + _direction * REACH, 1s, Ease::Linear, drawTo)
-                      .Play(WhileEnabled());
+  _motionHandle.Replace(
+      Motion::Value(_startPoint, _startPoint + _direction * REACH, 1s, Ease::Linear, drawTo), WhileEnabled());
 }
 
 void DirectionTracer::ShowGreen() {

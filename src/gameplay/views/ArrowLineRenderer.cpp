@@ -29,8 +29,7 @@ void ArrowLineRenderer::ChangeColor(Color color, Seconds time) {
     _lineRenderer->SetColor(now);
     _headSr->SetColor(now);
   };
-  _tint.Kill();
-  _tint = Motion::Value(_lineRenderer->StartColor(), color, time, Ease::Linear, tint).Play(WhileEnabled());
+  _tint.Replace(Motion::Value(_lineRenderer->StartColor(), color, time, Ease::Linear, tint), WhileEnabled());
 }
 
 void ArrowLineRenderer::Scale(float start, float end, Seconds time) {
@@ -38,8 +37,7 @@ void ArrowLineRenderer::Scale(float start, float end, Seconds time) {
     _head->SetLocalScale(factor);
     _lineRenderer->SetWidth(_initialWidth * factor);
   };
-  _scale.Kill();
-  _scale = Motion::Value(start, end, time, Ease::OutSine, scale).Play(WhileEnabled());
+  _scale.Replace(Motion::Value(start, end, time, Ease::OutSine, scale), WhileEnabled());
 }
 
 void ArrowLineRenderer::GoAway() {
@@ -82,7 +80,7 @@ void ArrowLineRenderer::ChangeDirection() {
 }
 
 void ArrowLineRenderer::LayTrack(const std::vector<Vec2>& body, Vec2 limit) {
-  _track = Track(body);
+  _track = Polyline(body);
   _tailAt = 0;
   _headAt = _track.Length();
   _track.Append(limit);

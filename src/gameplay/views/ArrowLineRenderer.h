@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Polyline.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/views/ArrowRenderer.h"
-#include "gameplay/views/Track.h"
 
 namespace Game::MainGame::Gameplay {
 
@@ -52,7 +52,7 @@ class ArrowLineRenderer : public ArrowRenderer {
   std::vector<Vec2> _startPos;
   std::vector<Vec2> _cachedPos;
   // The body, and on from its head to where the motion ends.
-  Track _track;
+  Polyline _track;
   float _headAt = 0;
   float _tailAt = 0;
   float _length = 0;

@@ -58,8 +58,8 @@ void SnakeBodyRenderer::UpdatePartDirection() {
   for (std::size_t i = 1; i < _body.size(); ++i) _body[i]->SetDirection(_position[i] - _position[i - 1]);
 }
 
-std::shared_ptr<const Track> SnakeBodyRenderer::TrackTo(Vec2 end) const {
-  auto track = std::make_shared<Track>(_position);
+std::shared_ptr<const Polyline> SnakeBodyRenderer::TrackTo(Vec2 end) const {
+  auto track = std::make_shared<Polyline>(_position);
   track->Append(end);
   return track;
 }
@@ -84,7 +84,7 @@ Task<> SnakeBodyRenderer::GoTo(Vec2 pos) {
 void SnakeBodyRenderer::Collapse() {
   ActivateCollider(false);
   KillMove();
-  const auto track = std::make_shared<Track>();
+  const auto track = std::make_shared<Polyline>();
   for (const auto& part : _body) track->Append(part->GetObject().LocalPosition());
   _head->Scale(1, 0, SHRINK_TIME);
   ForEachPart([&](SnakePart& part, std::size_t i, Handle<SnakePart> ahead) {
@@ -97,7 +97,7 @@ void SnakeBodyRenderer::ExpandAndGoAway(const MovementData& data) {
   const Vec2 start = Utility::GridToLocal(data.position);
   const Vec2 direction = Normalized(data.GetDir3());
   const auto track =
-      std::make_shared<Track>(std::vector{start, start + direction * Common::GetBoardOutRange()});
+      std::make_shared<Polyline>(std::vector{start, start + direction * Common::GetBoardOutRange()});
   ForEachPart([&](SnakePart& part, std::size_t i, Handle<SnakePart> ahead) {
     const float behindHead = static_cast<float>(_body.size() - 1 - i) * EXIT_SPACING;
     part.SetDirection(direction);

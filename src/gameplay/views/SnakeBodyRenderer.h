@@ -42,7 +42,7 @@ class SnakeBodyRenderer final : public Component {
  private:
   void ReturnSegments();
   void Append(SnakePart& part);
-  std::shared_ptr<const Track> TrackTo(Vec2 end) const;
+  std::shared_ptr<const Polyline> TrackTo(Vec2 end) const;
 
   // Head first, which is the order in which they must move to face where the one ahead is now.
   template <class Action>

@@ -3,16 +3,16 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/Polyline.h"
 #include "engine/core/Task.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
-#include "gameplay/views/Track.h"
 
 namespace Game::MainGame::Gameplay {
 
 // A segment's share of the track that its whole snake runs on. It waits while `from` is still negative.
 struct TracePath {
-  std::shared_ptr<const Track> track;
+  std::shared_ptr<const Polyline> track;
   float from = 0;
   float to = 0;
 };

@@ -19,8 +19,7 @@ void ButtonAnimHandler::OnPointerDown(const PointerEvent& /*event*/) {
 void ButtonAnimHandler::OnPointerUp(const PointerEvent& /*event*/) { Scale(PRESSED_SCALE, 1); }
 
 void ButtonAnimHandler::Scale(float from, float to) {
-  _press.Kill();
-  _press = Motion::Scale(GetObject(), from, to, 100ms, Ease::Linear).Play(WhileAlive());
+  _press.Replace(Motion::Scale(GetObject(), from, to, 100ms, Ease::Linear), WhileAlive());
 }
 
 }  // namespace Game::MainGame

@@ -16,8 +16,11 @@ void TabButton::OnEnable() {
 void TabButton::OnSelected() { _controller->SetTab(_index); }
 
 void TabButton::UpdateState(bool isSelected) {
-  _playing.Kill();
-  if (const auto& motion = isSelected ? _showMotion : _hideMotion) _playing = motion->Play(WhileAlive());
+  if (const auto& motion = isSelected ? _showMotion : _hideMotion) {
+    _playing.Replace(*motion, WhileAlive());
+  } else {
+    _playing.Kill();
+  }
   GetObject().Get<StateHandler>().SetState(isSelected ? 1 : 0);
 }
 

@@ -114,6 +114,27 @@ TEST_F(TweenTest, EveryWayOfBeingKilledCancelsTheWaiter) {
   EXPECT_NO_THROW(Await(bystander.Finished()));
 }
 
+TEST_F(TweenTest, AReplacedTweenEndsBeforeItsSuccessorAppliesItsFirstMoment) {
+  _frameTime = 100ms;
+  Tween stored = Ramp(0, 1, 1s).Play({});
+  const Tween before = stored;
+  const Task<> waiter = before.Finished();
+  RunFrames();
+
+  CancellationSource group;
+  stored.Replace(Ramp(5, 6, 1s), {}, {.group = group.Token()});
+  EXPECT_EQ(_value, 5);
+  EXPECT_FALSE(before.IsActive());
+  EXPECT_THROW(Await(waiter), Cancelled);
+  RunFrames();
+  EXPECT_NEAR(_value, 5.1f, 1e-4f);
+
+  group.Cancel();
+  EXPECT_FALSE(stored.IsActive());
+  EXPECT_TRUE(Tween().Replace(Ramp(7, 8, 1s), {}).IsActive());
+  EXPECT_EQ(_value, 7);
+}
+
 TEST_F(TweenTest, PauseRewindAndRestart) {
   const Tween tween = Ramp(0, 1, 1s).Play({});
   RunFor(500ms);
