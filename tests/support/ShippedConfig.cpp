@@ -9,7 +9,9 @@
 #include "engine/assets/AssetFiles.h"
 
 int ShippedLevelCount() {
-  std::ifstream file(AssetFiles::Locate() + "/tables/Config.json", std::ios::binary);
+  const std::string path = AssetFiles::Locate() + "/tables/Config.json";
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("Cannot read " + path + ".");
   const auto table = nlohmann::json::parse(file);
   for (const auto& row : table.at("rows")) {
     if (row.value("Key", std::string()) == "TotalLevel_Mode1")

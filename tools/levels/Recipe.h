@@ -18,8 +18,9 @@ struct Recipe {
   int portals = 0;
 };
 
-// The lessons are written by hand, straight into their files, and so is a level past LEVEL_COUNT: make-levels
-// leaves these alone.
+// The lessons are written by hand, straight into their files: make-levels leaves these alone. A level written
+// by hand past LEVEL_COUNT must be listed here too, or make-levels would write over it once LEVEL_COUNT
+// grows.
 bool IsHandMade(int number);
 
 Recipe MakeRecipe(int number, const Outlines& outlines);

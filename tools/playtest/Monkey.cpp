@@ -29,7 +29,7 @@ constexpr Seconds PATIENCE = 60s;
 double Now() { return Time::Now(Clock::Game); }
 
 // As the shipped table has it, before the game has read its configuration.
-int ShippedLevelCount() {
+int TableLevelCount() {
   using namespace Service::Database;
   return std::stoi(TablePack(ConfigTable()).GetTable().Get("TotalLevel_Mode1").value);
 }
@@ -72,7 +72,7 @@ void Monkey::Prepare() {
 
 // Mostly just before a lesson, where most can go wrong.
 void Monkey::InventSave() {
-  const int levels = ShippedLevelCount();
+  const int levels = TableLevelCount();
   const int anyLevel = 1 + _dice.Below(levels);
   PlayerSave::Get<ProgressData>().level =
       _dice.OneOf({1, 1, 4, 6, 11, 14, 30, levels - 1, anyLevel, anyLevel});

@@ -229,8 +229,7 @@ void AdManager::OnPause(bool pause) {
 Task<> AdManager::ShowOpenAdOnReturn() {
   _isProcessingOpenAdOnPause = true;
   // A return whose show failed must not keep every later return from its advertisement.
-  co_await UndoOnFailure(ShowOpenAdInPlaceOfBanner(), [this] { _isProcessingOpenAdOnPause = false; });
-  _isProcessingOpenAdOnPause = false;
+  co_await Finally(ShowOpenAdInPlaceOfBanner(), [this] { _isProcessingOpenAdOnPause = false; });
 }
 
 Task<> AdManager::ShowOpenAdInPlaceOfBanner() {

@@ -11,9 +11,9 @@
 float PathLength(std::span<const Vec2> points);
 float PathLength(std::span<const Vec2Int> points);
 
-// Walks the lines, of which there is at least one point, without measuring them first: for a single look-up.
-// Before the start it carries on along the first line, so that an easing that overshoots does so there too;
-// beyond the end it gives the last point.
+// Walks the lines, of which there is at least one point, from the first on every call, without measuring them
+// first. Unlike a Polyline's, it carries on along the first line before the start, so that an easing that
+// overshoots does so there too; beyond the end it gives the last point.
 Vec2 PointAtDistance(std::span<const Vec2> points, float distance);
 
 // The lines measured once, for many look-ups. Whatever slides in single file shares one.

@@ -90,3 +90,17 @@ Task<T> UndoOnFailure(Task<T> step, std::function<void()> undo) {
     throw;
   }
 }
+
+// Awaits the step, and runs `after` however it ends: before its failure or cancellation goes on, or once it
+// has succeeded. A step still waiting when the run ends is freed without being resumed, and runs nothing.
+template <class T>
+Task<T> Finally(Task<T> step, std::function<void()> after) {
+  if constexpr (std::is_void_v<T>) {
+    co_await UndoOnFailure(std::move(step), after);
+    after();
+  } else {
+    T result = co_await UndoOnFailure(std::move(step), after);
+    after();
+    co_return result;
+  }
+}

@@ -29,8 +29,7 @@ void EndNavigation() { PerRun<Navigation>().isUnderWay = false; }
 template <class Flow, class... Args>
 Task<> RunAlone(Flow flow, Args... args) {
   PerRun<Navigation>().isUnderWay = true;
-  co_await UndoOnFailure(flow(std::move(args)...), EndNavigation);
-  EndNavigation();
+  co_await Finally(flow(std::move(args)...), EndNavigation);
 }
 
 template <class Flow, class... Args>

@@ -12,7 +12,7 @@ const std::vector<Vec2> AWKWARD = {{0, 0}, {0.1f, 0.7f}, {3.3f, 0.2f}, {3.3f, 0.
 TEST(PolylineTest, EveryMeasureOfTheSamePointsAgreesToTheLastBit) {
   const Polyline line(AWKWARD);
   EXPECT_EQ(PathLength(AWKWARD), line.Length());
-  EXPECT_EQ(line.DistanceOf(4), line.Length());
+  EXPECT_EQ(line.DistanceOf(2), line.DistanceOf(3));
 
   const std::vector<Vec2Int> cells = {{0, 0}, {1, 2}, {4, 2}, {4, -3}};
   const std::vector<Vec2> centres(cells.begin(), cells.end());

@@ -101,14 +101,30 @@ TEST_F(RecoverTest, WithoutAFallbackItTellsWhetherTheTaskSucceeded) {
   EXPECT_THAT(TakeFailures(), ElementsAre("odd"));
 }
 
+// The message of the failure that a task ended with.
+std::string FailureOf(const Task<>& task) {
+  try {
+    task.Result();
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+  return "none";
+}
+
 TEST_F(RecoverTest, AnUndoRunsOnlyWhenTheStepFailsOrIsCancelledAndTheEndGoesOn) {
   for (const auto& [error, undoes] : {std::pair{std::exception_ptr(), 0}, {BROKEN, 1}, {CANCELLED, 1}}) {
     int undone = 0;
+    int after = 0;
     const Task<int> task = UndoOnFailure(Five(error), [&undone] { ++undone; });
-    RunUntil([&] { return task.IsDone(); });
+    const Task<> finished = Finally(Nothing(error), [&after] { ++after; });
+    RunUntil([&] { return task.IsDone() && finished.IsDone(); });
     EXPECT_EQ(undone, undoes);
-    if (error) {
-      EXPECT_ANY_THROW(task.Result());
+    EXPECT_EQ(after, 1);
+    if (error == CANCELLED) {
+      EXPECT_THROW(task.Result(), Cancelled);
+    } else if (error) {
+      EXPECT_THROW(task.Result(), std::runtime_error);
+      EXPECT_EQ(FailureOf(finished), "broken");
     } else {
       EXPECT_EQ(task.Result(), 5);
     }
@@ -118,16 +134,43 @@ TEST_F(RecoverTest, AnUndoRunsOnlyWhenTheStepFailsOrIsCancelledAndTheEndGoesOn) 
   // An undo that fails is written, and the step's own failure still goes on.
   const Task<> task = UndoOnFailure(Nothing(BROKEN), [] { throw std::runtime_error("undo broken"); });
   RunUntil([&] { return task.IsDone(); });
-  EXPECT_THROW(task.Result(), std::runtime_error);
+  EXPECT_EQ(FailureOf(task), "broken");
   EXPECT_THAT(TakeFailures(), ElementsAre("undo broken"));
+}
+
+TEST_F(RecoverTest, AStepThatEndsWhileAnotherFailureUnwindsRunsNoUndo) {
+  struct EndsAsItUnwinds {
+    const CompletionSource<>& step;
+    ~EndsAsItUnwinds() { step.Complete(); }
+  };
+  int undone = 0;
+  const CompletionSource<> step;
+  const Task<> task = UndoOnFailure(step.GetTask(), [&undone] { ++undone; });
+  try {
+    const EndsAsItUnwinds ends{step};
+    throw std::runtime_error("elsewhere");
+  } catch (const std::runtime_error&) {
+  }
+  RunUntil([&] { return task.IsDone(); });
+  EXPECT_TRUE(task.HasSucceeded());
+  EXPECT_EQ(undone, 0);
 
   // A flow still waiting when the run ends is freed without being resumed, and runs no undo.
-  int undone = 0;
   const CompletionSource<> never;
   UndoOnFailure(never.GetTask(), [&undone] { ++undone; }).Forget();
+  Finally(never.GetTask(), [&undone] { ++undone; }).Forget();
   EndRunWhileAnExceptionUnwinds();
   EXPECT_EQ(undone, 0);
   Relaunch();
 }
+
+// A task of a truth value must be given a fallback, so that its own answer cannot read as whether it
+// succeeded.
+template <class T>
+concept GoesOnWithoutAFallback = requires(Task<T> task) {
+  Recover(std::move(task), FailureReport{});
+  Settle(std::move(task), FailureReport{});
+};
+static_assert(GoesOnWithoutAFallback<int> && !GoesOnWithoutAFallback<bool>);
 
 }  // namespace

@@ -21,8 +21,7 @@ Task<bool> TestAd::Play(std::string headline, std::string note, CancellationToke
   root.KeepAcrossScenes();
   const Handle<TestAd> ad = root.Get<TestAd>();
   // It takes every touch, and it outlasts scenes, so a showing that is called off must take it away too.
-  co_await UndoOnFailure(Watch(ad, token), [ad] { TakeAway(ad); });
-  TakeAway(ad);
+  co_await Finally(Watch(ad, token), [ad] { TakeAway(ad); });
   co_return !ad->_isClosed;
 }
 
