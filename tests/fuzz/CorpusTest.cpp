@@ -35,10 +35,12 @@ class CorpusTest : public testing::TestWithParam<const Target*> {
   std::minstd_rand _random;
 };
 
-TEST_P(CorpusTest, EveryKeptInputIsReadAndPlayed) {
+TEST_P(CorpusTest, EveryKeptInputIsTakenAndPlayed) {
   ASSERT_FALSE(_corpus.empty());
   for (const auto& [name, input] : _corpus) {
-    EXPECT_NO_THROW(_target.Read(_stage, input)) << name;
+    bool taken = false;
+    EXPECT_NO_THROW(taken = _target.Read(_stage, input)) << name;
+    EXPECT_TRUE(taken) << name;
     EXPECT_NO_THROW(_target.Play(_stage, input)) << name;
   }
 }
