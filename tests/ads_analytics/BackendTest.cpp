@@ -8,6 +8,7 @@
 #include "ads_analytics/backend/FirestoreManager.h"
 #include "ads_analytics/remote_config/FirebaseRemoteConfigManager.h"
 #include "platform/ServicesTest.h"
+#include "platform/services/PushMessaging.h"
 #include "platform/services/ServiceError.h"
 
 namespace Game::SDK {
@@ -76,9 +77,14 @@ TEST_F(BackendTest, TheStartUpGoesThroughWithNoServiceAtAll) {
 
 TEST_F(BackendTest, PushMessagesAreLoggedWithoutTheToken) {
   _dataDir.Write("services/push_messages.json", R"([{"from": "the team"}])");
+  std::string token;
+  PerRun<Platform::PushMessaging>().onTokenReceived.Subscribe(
+      {}, [&](const std::string& given) { token = given; });
   FirebaseCloudMessageManager::Instance().Init();
   RunFrames(3);
+  ASSERT_FALSE(token.empty());
   EXPECT_THAT(_log, testing::Contains("Received Registration Token: "));
+  EXPECT_EQ(Logged(token), 0);
   EXPECT_EQ(Logged("Received a new message from: the team"), 1);
 }
 
