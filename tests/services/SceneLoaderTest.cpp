@@ -22,13 +22,14 @@ TEST_F(SceneLoaderTest, ShowingWaitsForTheLoadAndServesOneSwitch) {
   const Task<> shown = loader.ActiveScene();
   RunUntil([] { return Scenes::Active().Name() == SceneKey::GAME; });
   const double activatedAt = Time::Now(Clock::Real);
-  EXPECT_GE(activatedAt, 0.2);
+  EXPECT_NEAR(activatedAt, 0.2, 0.02);
 
   Time::SetScale(0);
   Await(shown);
-  EXPECT_GE(Time::Now(Clock::Real) - activatedAt, 0.2);
+  EXPECT_NEAR(Time::Now(Clock::Real) - activatedAt, 0.2, 0.02);
   EXPECT_EQ(heard, "loading hidden loaded presented");
-  EXPECT_FALSE(loader.isSceneLoaded || loader.onSceneLoading || loader.onScenePresented);
+  EXPECT_FALSE(loader.isSceneLoaded || loader.onSceneLoading || loader.onSceneLoaded ||
+               loader.onLastSceneHidden || loader.onScenePresented);
 }
 
 TEST_F(SceneLoaderTest, ShowingEndsWhenTheSceneIsMissingOrTheLoaderDies) {
