@@ -40,8 +40,10 @@ TEST_F(LocalizationTest, TheStoredLanguageComesBeforeTheDevices) {
   EXPECT_FALSE(Settings::HasKey("Language"));
   EXPECT_EQ(PlayOn("French"), "Jouer");
   EXPECT_EQ(PlayOn("English"), "Jouer");
+  // A stored language that the game no longer has is no choice, and the device's holds.
   Settings::SetInt("Language", 7);
-  EXPECT_EQ(PlayOn("English"), "Play");
+  EXPECT_EQ(PlayOn("French"), "Jouer");
+  EXPECT_EQ(Settings::GetInt("Language"), 1);
 }
 
 TEST_F(LocalizationTest, AChangeReachesTextsAtOnceAndIsAnnouncedAgainFiveFramesLater) {
