@@ -115,7 +115,10 @@ TEST_F(DataManagementTest, AKeyThatIsNoPlainFileNameIsRefused) {
     EXPECT_THROW(_files.Save(_diary, key), std::invalid_argument) << key;
     EXPECT_THROW(_files.LoadFile<Diary>(key), std::invalid_argument) << key;
     // The settings store takes any key, and loses it all the same.
-    _settings.Save(_diary, key);
+    EXPECT_TRUE(_settings.Save(_diary, key)) << key;
+    const auto stored = _settings.LoadFile<Diary>(key);
+    ASSERT_TRUE(stored) << key;
+    EXPECT_EQ(stored->text, _diary.text);
     SaveUtility::Clear(key);
     EXPECT_FALSE(_settings.HasSave(key)) << key;
   }
