@@ -126,6 +126,9 @@ TEST_F(DataManagementTest, AKeyThatIsNoPlainFileNameIsRefused) {
 
 TEST_F(DataManagementTest, NoKeyReachesTheGamesOwnFiles) {
   Settings::SetString("progress", "kept");
+  // On disk already, so that a file put in the database's place would lose it.
+  RunFrames();
+  _dataDir.Write("services/report.jsonl", "sent");
   for (const std::string key : {"settings.db", "settings.db-wal", "services"}) {
     _files.Save(_diary, key);
     _files.ClearSave(key);
@@ -133,6 +136,7 @@ TEST_F(DataManagementTest, NoKeyReachesTheGamesOwnFiles) {
   }
   Relaunch();
   EXPECT_EQ(Settings::GetString("progress"), "kept");
+  EXPECT_EQ(_dataDir.Read("services/report.jsonl"), "sent");
 }
 
 TEST_F(DataManagementTest, ClearRemovesAKeyFromWhicheverStoreHoldsIt) {
