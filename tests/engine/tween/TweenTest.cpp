@@ -135,12 +135,15 @@ TEST_F(TweenTest, AReplacedTweenEndsBeforeItsSuccessorAppliesItsFirstMoment) {
   EXPECT_EQ(_value, 7);
 }
 
-TEST_F(TweenTest, PauseRewindAndRestart) {
+TEST_F(TweenTest, PauseResumeRewindAndRestart) {
   const Tween tween = Ramp(0, 1, 1s).Play({});
-  RunFor(500ms);
+  RunFor(250ms);
   tween.Pause();
   RunFor(1s);
-  EXPECT_NEAR(_value, 0.5f, 1e-4f);
+  EXPECT_NEAR(_value, 0.25f, 1e-4f);
+  tween.Resume();
+  RunFor(250ms);
+  EXPECT_NEAR(_value, 0.5f, 1e-4f) << "It goes on from where it was held.";
 
   tween.Rewind();
   RunFor(1s);
@@ -148,6 +151,8 @@ TEST_F(TweenTest, PauseRewindAndRestart) {
 
   tween.Resume();
   RunFor(2s);
+  EXPECT_EQ(_value, 1);
+  EXPECT_TRUE(tween.Finished().HasSucceeded());
   tween.Restart();
   RunFor(250ms);
   EXPECT_NEAR(_value, 0.25f, 1e-4f);
