@@ -1,6 +1,7 @@
 #include <SDL.h>
+#include <SDL_image.h>
 
-#include <filesystem>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/PerRun.h"
@@ -25,6 +26,21 @@ class DisplayTest : public EngineTest {
  protected:
   DisplayTest() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
   ~DisplayTest() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+
+  // What a picture file holds, read with no help from the code that wrote it.
+  static Bitmap ReadPicture(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return {};
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    Bitmap bitmap({converted->w, converted->h});
+    for (int y = 0; y < converted->h; ++y) {
+      std::memcpy(&bitmap.At(0, y), static_cast<const std::byte*>(converted->pixels) + y * converted->pitch,
+                  bitmap.Pitch());
+    }
+    SDL_FreeSurface(converted);
+    return bitmap;
+  }
 };
 
 TEST_F(DisplayTest, AScreenshotShowsTheWorldTheRightWayUp) {
@@ -46,7 +62,9 @@ TEST_F(DisplayTest, AScreenshotShowsTheWorldTheRightWayUp) {
 
   const std::string file = Engine::Options().dataDir + "/shot.png";
   EXPECT_EQ(SaveScreenshot(file), 1);
-  EXPECT_TRUE(std::filesystem::exists(file));
+  const Bitmap saved = ReadPicture(file);
+  ASSERT_EQ(saved.size, picture.size);
+  EXPECT_TRUE(saved.pixels == picture.pixels) << "The file holds the picture as it was shown.";
   EXPECT_THROW(SaveScreenshot(file + "/no/folder.png"), std::runtime_error);
 }
 
