@@ -257,7 +257,10 @@ TEST_F(DrawingTest, SpritesLinesTextAndFillsShareOneDrawCallUntilAClip) {
     batcher.PushClip({{50, 60}, {200, 200}});
     batcher.Fill(Screen::Bounds(), Color::BLACK);
   });
-  EXPECT_EQ(Drawing::BuildFrame().Batches().back().clip, (Rect{{50, 900}, {100, 940}}));
+  const auto& batches = Drawing::BuildFrame().Batches();
+  ASSERT_EQ(batches.size(), 2);
+  EXPECT_EQ(batches[0].clip, Screen::Bounds()) << "What was drawn before the clip is not cut by it.";
+  EXPECT_EQ(batches[1].clip, (Rect{{50, 900}, {100, 940}}));
 }
 
 TEST_F(DrawingTest, TheAtlasDropsOldPicturesButNotWhatEveryFrameNeeds) {
