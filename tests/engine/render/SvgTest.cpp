@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/assets/AssetFiles.h"
 #include "engine/render/Svg.h"
 #include "support/EngineTest.h"
@@ -12,8 +14,8 @@ constexpr auto FLAG = R"(<svg stroke-width="9" width="30" height="10" viewBox="0
 TEST_F(SvgTest, TheRootGivesSizeAndBorders) {
   const Svg flag("flag", FLAG);
   EXPECT_EQ(flag.Size(), Vec2(30, 10));
-  EXPECT_EQ(flag.Borders().top, 2);
-  EXPECT_EQ(flag.Borders().bottom, 4);
+  const auto [left, top, right, bottom] = flag.Borders();
+  EXPECT_EQ((std::array{left, top, right, bottom}), (std::array{1.0f, 2.0f, 3.0f, 4.0f}));
   EXPECT_THROW(Svg("bare", "<svg><rect width=\"1\" height=\"1\"/></svg>"), std::runtime_error);
   EXPECT_THROW(Sprite("no/such_art"), std::runtime_error);
 }
