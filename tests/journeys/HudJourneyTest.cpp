@@ -4,6 +4,7 @@
 #include "gameplay/GameController.h"
 #include "journeys/LevelJourney.h"
 #include "shell/hud/HeartView.h"
+#include "shell/hud/ZoomBar.h"
 
 namespace {
 
@@ -143,9 +144,15 @@ TEST_F(HudJourney, TheZoomBarSetsTheCameraAndFollowsIt) {
 
 TEST_F(HudJourney, ABoardTooNarrowToZoomShowsNoZoom) {
   StartLevel({.level = 20}, R"({"size":{"x":4,"y":4},"arrows":[{"nodes":[{"x":0,"y":0},{"x":1,"y":0}]}]})");
+  const Slider& slider = *Shown("ZoomBar").Get<ZoomBar>()._slider;
   EXPECT_EQ(TextOf("Percent"), "0%");
-  Press("In");
-  EXPECT_EQ(TextOf("Percent"), "0%");
+  // The first press moves the camera to the one size it may have; the second has nothing to move.
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE(press);
+    Press("In");
+    EXPECT_EQ(TextOf("Percent"), "0%");
+    EXPECT_EQ(slider.Value(), 0);
+  }
 }
 
 TEST_F(HudJourney, TheTallestBoardStartsClearOfTheWidgetsOnAShortScreen) {
