@@ -169,8 +169,12 @@ TEST_P(BoosterJourney, ShortCoinsAndAnUnfinishedAdvertisementLeaveTheOfferOpen) 
 }
 
 TEST_P(BoosterJourney, AnAdvertisementGivesOneTokenAndCountsTowardsThePlaysLimit) {
-  PlayUntilOffer(500);
+  PlayUntil("GamePanel", {.level = 13, .coins = 500});
+  AwaitTaps();
+  // One short of the limit of three, the last advertisement is still offered.
   AdsWatched() = 2;
+  OpenOffer();
+  ASSERT_TRUE(Shown<PurchaseBoosterPanel>().adOption->IsActiveSelf());
   _game->Press(OFFER, WATCH);
   ClickTogether<PurchaseBoosterPanel>({WATCH, BUY, "Close"});
   AwaitPanel("TestAd");
