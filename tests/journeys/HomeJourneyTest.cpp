@@ -2,6 +2,7 @@
 
 #include "ads_analytics/advertisement/AdManager.h"
 #include "engine/assets/Catalogue.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioToggleButton.h"
 #include "journeys/Journey.h"
@@ -210,6 +211,10 @@ TEST_F(HomeJourney, EachMessageClosesOnItsOwnTimerAndTakesNoTouches) {
     _game->Wait(450ms);
   }
   EXPECT_EQ(Count("QuickMessagePanel"), 2);
+  // A touch on a message goes to the screen beneath it.
+  const Text& shown = *PanelManager::Instance().GetPanel<QuickMessagePanel>()->_text;
+  const Object* touched = Canvas::Pick(RectOf(shown.GetObject()).ScreenCenter());
+  EXPECT_EQ(touched ? touched->FindInParents<QuickMessagePanel>() : nullptr, nullptr);
   _game->Wait(500ms);
   ASSERT_EQ(Count("QuickMessagePanel"), 1);
   EXPECT_EQ(PanelManager::Instance().GetPanel<QuickMessagePanel>()->_text->GetText(), "Two");
