@@ -25,10 +25,15 @@ class ProgressTest : public EngineTest {
 TEST_F(ProgressTest, TheAnswersFollowTheRecords) {
   EXPECT_TRUE(_manager.IsAd());
   EXPECT_EQ(_manager.GetCurrentPresetType(), PresetType::Normal);
+  // A purchase makes a paying player, but only the token takes the advertisements away.
   _progress.totalPurchase = 1;
+  EXPECT_TRUE(_manager.IsAd());
+  EXPECT_EQ(_manager.GetCurrentPresetType(), PresetType::IAP);
   PlayerSave::Get<ResourceData>().Add(Enum::ResourceType::RemoveAdToken, 1);
   EXPECT_FALSE(_manager.IsAd());
-  EXPECT_EQ(_manager.GetCurrentPresetType(), PresetType::IAP);
+  _progress.totalPurchase = 0;
+  EXPECT_FALSE(_manager.IsAd());
+  EXPECT_EQ(_manager.GetCurrentPresetType(), PresetType::Normal);
 }
 
 TEST_F(ProgressTest, LevelNamesShowFromTheThirdLevelOnceSwitchedOn) {
