@@ -84,7 +84,7 @@ TEST_F(ReviewTest, ARefusalIsAskedAgainTenLevelsLater) {
   panel->Refuse();
   RunFor(2s);
   EXPECT_FALSE(IsSettled());
-  EXPECT_EQ(Win(5), nullptr);
+  for (int level = 5; level < 14; ++level) EXPECT_EQ(Win(level), nullptr) << level;
   EXPECT_NE(Win(14), nullptr);
 }
 
