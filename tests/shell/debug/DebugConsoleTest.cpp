@@ -18,15 +18,18 @@ using testing::ElementsAre;
 
 namespace {
 
-// A row of each kind, and a count of the frames that showed them.
+// A row of each kind, and a count of the frames that showed them. The count can also be kept outside, for a
+// probe that the console may have let go.
 struct Probe : Game::MainGame::CustomDebugOption {
   void Describe(OptionSheet& sheet) override {
     ++frames;
+    if (shown) ++*shown;
     sheet.Buttons({{"Count", [this] { ++presses; }}, {"Fail", [this] { FinishRound(); }}});
     sheet.TextField("Text", text);
   }
 
   int frames = 0;
+  int* shown = nullptr;
   int presses = 0;
   std::string text = "old";
 };
@@ -37,8 +40,9 @@ class DebugConsoleTest : public EngineTest {
  protected:
   DebugConsoleTest() { RegisterContent(); }
 
-  Probe& TurnOn() {
+  Probe& TurnOn(int* shown = nullptr) {
     auto options = std::make_unique<Probe>();
+    options->shown = shown;
     Probe& probe = *options;
     DebugConsoleInitializer::Init(std::move(options));
     return probe;
@@ -108,16 +112,20 @@ TEST_F(DebugConsoleTest, ALongPasteReplacesTheTextAndEveryKeyStrokeCounts) {
 }
 
 TEST_F(DebugConsoleTest, KeepsItsFirstOptionsUntilItIsDestroyed) {
-  const Probe& first = TurnOn();
-  TurnOn();
+  int first = 0;
+  int ignored = 0;
+  TurnOn(&first);
+  TurnOn(&ignored);
   Press("Open");
-  EXPECT_GT(first.frames, 0);
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(ignored, 0);
 
   DebugConsoleInitializer::Destroy();
-  const Probe& second = TurnOn();
+  int second = 0;
+  TurnOn(&second);
   RunFrames();
   Press("Open");
-  EXPECT_GT(second.frames, 0);
+  EXPECT_GT(second, 0);
 
   DebugConsoleInitializer::Destroy();
   RunFrames();
