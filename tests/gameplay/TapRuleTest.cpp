@@ -173,6 +173,7 @@ TEST_P(TapRuleTest, AHintMarksTheFirstFreeArrowUntilItLeaves) {
   EXPECT_THAT(Tracers(), ElementsAre(1));
   EXPECT_FALSE(Controller().CanShowHint());
   Tap(5, 1);
+  EXPECT_THAT(Tracers(), IsEmpty());
   EXPECT_TRUE(Controller().CanShowHint());
 
   Play(LevelText({RUNNER, {{4, 1}, {3, 1}}}));
