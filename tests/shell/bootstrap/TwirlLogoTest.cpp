@@ -13,7 +13,9 @@ TEST_F(TwirlLogoTest, WithoutItsAnimatorItUncoversAtOnce) {
   logo.Init();
   Await(logo.Trigger(0s));
   ASSERT_TRUE(logo.GetObject().IsActiveSelf());
-  Await(logo.Release(0s));
+  const Task<> release = logo.Release(0s);
+  RunFrames();
+  EXPECT_TRUE(release.IsDone());
   EXPECT_FALSE(logo.GetObject().IsActiveSelf());
 }
 
