@@ -140,8 +140,14 @@ TEST_F(LevelTest, ARemoteTextWinsButNeverShutsThePlayerOut) {
   EXPECT_GT(Load(3).levelData->ArrowCount(), 0);
   EXPECT_EQ(Logged("Remote level 3"), 1);
 
+  // A level past the shipped ones is played as any other beyond the count: a shipped one past the first
+  // lessons, drawn at random, and told apart as random.
   SetTotalLevel("100000");
-  EXPECT_LE(Load(5000).levelLoadIndex, LevelDataIO::CountShipped());
+  const LevelSession unshipped = Load(5000);
+  EXPECT_EQ(unshipped.levelIndex, 5000);
+  EXPECT_TRUE(unshipped.isRandomLevel);
+  EXPECT_THAT(unshipped.levelLoadIndex,
+              testing::AllOf(testing::Ge(16), testing::Le(LevelDataIO::CountShipped())));
   EXPECT_EQ(Logged("Level 5000 is not shipped"), 1);
 }
 
