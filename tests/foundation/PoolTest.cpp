@@ -86,10 +86,13 @@ TEST_F(ObjectSpawnerTest, ClearingDestroysRentedAndFreeInstancesAlike) {
   ObjectSpawner::Return(free);
   ObjectSpawner::ClearAll();
   ObjectSpawner::Return(rented);
+  // A template replaced after the clearing is the one that the next rent builds.
+  Catalogue::AddTemplate("Tile", [](Object& tile) { tile.AddChild("Leaf"); });
   const auto fresh = Rent();
   RunFrames();
   EXPECT_FALSE(rented || free);
-  EXPECT_TRUE(fresh);
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(fresh->GetObject().FindChild("Leaf"));
 }
 
 TEST_F(ObjectSpawnerTest, InstancesThatWereDestroyedElsewhereAreForgotten) {
@@ -106,10 +109,16 @@ TEST_F(ObjectSpawnerTest, InstancesThatWereDestroyedElsewhereAreForgotten) {
 TEST_F(ObjectSpawnerTest, DestroySparesPermanentPoolsUnlessEverythingGoes) {
   const auto temporary = Rent();
   const auto permanent = Rent(EPool::Permanent);
+  const auto another = Rent();
   ObjectSpawner::Destroy(false);
   RunFrames();
-  EXPECT_FALSE(temporary);
+  EXPECT_FALSE(temporary || another);
   EXPECT_TRUE(permanent);
+  // The pool rented from last went too: the next rent comes from a new one, which clearing reaches.
+  const auto again = Rent();
+  ObjectSpawner::ClearPool(EPool::Temporary);
+  RunFrames();
+  EXPECT_FALSE(again);
   ObjectSpawner::Destroy(true);
   RunFrames();
   EXPECT_FALSE(permanent);
@@ -156,7 +165,11 @@ TEST_F(PoolHandlerTest, ClearDestroysTheClonesOrKeepsThemInOrder) {
 
   _pool._overwritePool = true;
   _pool.Clear();
+  // Hiding a clone that is free already does not free it a second time.
+  second->SetActive(false);
   EXPECT_EQ(Show(0), first);
+  EXPECT_EQ(Show(0), second);
+  EXPECT_NE(Show(0), second);
   EXPECT_LT(first->SiblingIndex(), second->SiblingIndex());
 }
 
