@@ -60,6 +60,12 @@ TEST_F(AudioManagerTest, EffectsObeyTheirOwnStoredSwitch) {
   ASSERT_EQ(_audio.effects.size(), 1u);
   EXPECT_EQ(_audio.effects[0].volume, 0.5f);
   EXPECT_EQ(Platform::GetHeadlessDevice().vibrations, std::vector{Platform::HEAVY_PULSE});
+
+  AudioManager::Stop();
+  AudioManager::AdjustBgVolume(0.25f);
+  EXPECT_TRUE(_audio.effects[0].stopped);
+  EXPECT_TRUE(_audio.IsMusicAudible()) << "Stopping the effects leaves the music.";
+  EXPECT_EQ(_audio.musicVolume, 0.25f);
 }
 
 TEST_F(AudioManagerTest, AManagerMadeOnDemandIsSilent) {
