@@ -54,9 +54,11 @@ TEST_F(PlayerSaveTest, ARecordIsStoredWhenItIsMadeAndWhenItIsSaved) {
   EXPECT_EQ(PlayerSave::Get<Purse>().level, 7);
   EXPECT_EQ(PlayerSave::Get<Purse>().gems.at(Gem::Jade), 3);
 
+  const Purse& cleared = PlayerSave::Get<Purse>();
   PlayerSave::Clear<Purse>();
   EXPECT_FALSE(Settings::HasKey("Purse"));
   EXPECT_EQ(PlayerSave::Get<Purse>().level, 1);
+  EXPECT_EQ(cleared.level, 7) << "A cleared record stays whole for whoever still holds it.";
 }
 
 TEST_F(PlayerSaveTest, MissingMembersKeepTheConstructorsValuesAndAStoredNullIsNoRecord) {

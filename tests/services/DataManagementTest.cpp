@@ -124,6 +124,12 @@ TEST_F(DataManagementTest, AKeyThatIsNoPlainFileNameIsRefused) {
   }
 }
 
+TEST_F(DataManagementTest, EachFormRefusesAKeyOfAnotherLengthThoughTheCipherWouldTakeIt) {
+  EXPECT_THROW(EncryptedSaveService{SECRET}, std::invalid_argument);
+  EXPECT_THROW((SettingsSaveService{FILE_KEY, SALT}), std::invalid_argument);
+  EXPECT_THROW((SettingsSaveService{SECRET, SECRET}), std::invalid_argument);
+}
+
 TEST_F(DataManagementTest, NoKeyReachesTheGamesOwnFiles) {
   Settings::SetString("progress", "kept");
   // On disk already, so that a file put in the database's place would lose it.
