@@ -1,5 +1,6 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/Settings.h"
 #include "platform/services/NotificationCenter.h"
 #include "services/notification/NotificationManager.h"
 #include "support/EngineTest.h"
@@ -35,7 +36,8 @@ struct FakeCenter : Platform::NotificationCenter {
 class NotificationTest : public EngineTest {
  protected:
   NotificationTest() {
-    Time::SetWallClock(GameTime::ToSystemTime(_today + 7h));
+    // Exactly two hours before the first morning's reminder, which is then already too soon.
+    Time::SetWallClock(GameTime::ToSystemTime(_today + 6h));
     Catalogue::Add<NotificationData>(NotificationData::PATH, [] {
       using enum NotificationContextType;
       NotificationData data;
@@ -69,6 +71,13 @@ TEST_F(NotificationTest, ElevenDaysAreScheduledWithRotatingTextsAndNothingTooSoo
   _manager.Clear("Noon_1_1");
   _manager.CreateDailyNotifications();
   EXPECT_FALSE(Has("Noon_1_1")) << "The schedule is not made again within ten seconds.";
+}
+
+TEST_F(NotificationTest, AStoredSwitchThatIsOffKeepsTheRemindersAway) {
+  Settings::SetInt(NotificationManager::NOTIFICATION, 0);
+  _manager.Init();
+  _manager.CreateDailyNotifications();
+  EXPECT_TRUE(_center.scheduled.empty());
 }
 
 TEST_F(NotificationTest, TheSwitchCancelsAtOnceAndSchedulesASecondLater) {
