@@ -32,6 +32,20 @@ TEST_F(SceneLoaderTest, ShowingWaitsForTheLoadAndServesOneSwitch) {
                loader.onLastSceneHidden || loader.onScenePresented);
 }
 
+TEST_F(SceneLoaderTest, ASecondLoadTakesThePlaceOfTheFirst) {
+  Catalogue::AddScene(SceneKey::MENU, [](Object&) {});
+  int hidden = 0;
+  int loaded = 0;
+  SceneLoader loader(SceneKey::GAME);
+  loader.onLastSceneHidden = [&](SceneLoader&) { ++hidden; };
+  loader.onSceneLoaded = [&](SceneLoader&) { ++loaded; };
+  loader.LoadScene(SceneKey::MENU).Forget();
+  Await(loader.ActiveScene());
+  EXPECT_EQ(Scenes::Active().Name(), SceneKey::MENU);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(loaded, 1);
+}
+
 TEST_F(SceneLoaderTest, ShowingEndsWhenTheSceneIsMissingOrTheLoaderDies) {
   SceneLoader missing("Nowhere");
   EXPECT_THROW(Await(missing.ActiveScene()), std::runtime_error);
