@@ -52,6 +52,8 @@ TEST_F(InputTest, EachFingerAddsUpItsOwnMoves) {
 TEST_F(InputTest, GoingToTheBackgroundCancelsTouchesAndIgnoresWhatIsLeftOfThem) {
   Input::QueueTouchDown(1, {5, 5});
   RunFrames();
+  // Lifted in the very frame that the game goes away in.
+  Input::QueueTouchUp(1, {5, 5});
   _engine->SetPaused(true);
   _engine->SetPaused(false);
   Input::QueueTouchMove(1, {9, 9});
