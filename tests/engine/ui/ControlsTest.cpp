@@ -25,6 +25,10 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerPastItsEndsAndReportsOnlyChanges) {
 
   EXPECT_THAT(values, testing::ElementsAre(0.25f, 0.75f, 1));
   EXPECT_EQ(slider.knob->GetObject().Position(), Vec2(-100, 0));
+
+  Object& original = _canvas.AddChild("Slider", [](Object& made) { made.Add<Slider>(); });
+  original.Find<Slider>()->SetValue(0.25f);
+  EXPECT_EQ(original.Clone(_canvas).Find<Slider>()->Value(), 0.25f) << "A copy keeps the value.";
 }
 
 TEST_F(ControlsTest, AScrollViewTakesADragFromItsButtonAndHidesWhatLeavesIt) {
@@ -40,27 +44,43 @@ TEST_F(ControlsTest, AScrollViewTakesADragFromItsButtonAndHidesWhatLeavesIt) {
 
   _finger.Tap(At(0, 0)).Tap(At(0, -300));
   EXPECT_EQ(clicks, 1);
+  _finger.Down(At(0, 0)).Move(At(0, 16)).Up();
+  EXPECT_EQ(clicks, 2) << "A finger that trembles a little still clicks.";
 
   _finger.Down(At(0, 0)).Move(At(0, 150));
   EXPECT_FALSE(button.IsPressed());
   EXPECT_FLOAT_EQ(view.VerticalNormalizedPosition(), 0.75f);
   _finger.Up();
   RunFor(2s);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
   EXPECT_EQ(view.content->AnchoredPosition().y, 600) << "It glides on, and stops at the end.";
+
+  _finger.Down(At(0, 0)).Move(At(0, -150)).Up();
+  view.SetVerticalNormalizedPosition(0.5f);
+  RunFor(1s);
+  EXPECT_FLOAT_EQ(view.VerticalNormalizedPosition(), 0.5f) << "A position that is set ends the glide.";
+
+  view.content->SetSize({400, 300});
+  _finger.Down(At(0, 0)).Move(At(0, 150)).Up();
+  RunFor(1s);
+  EXPECT_EQ(view.content->AnchoredPosition().y, 0) << "Content shorter than its window stays at the top.";
 }
 
 TEST_F(ControlsTest, ATextFieldTakesKeysOnlyWhileFocusedAndShowsTheEndOfALongText) {
   Object& object = AddBox(_canvas, {0, 0}, {400, 100});
   auto& field = object.Add<TextField>();
   field.label = AddBox(object, {0, 0}, {400, 100}).Add<Text>();
+  Object& placeholder = AddBox(object, {0, 0}, {400, 100});
+  field.placeholder = placeholder;
   const auto type = [&](std::string_view text) {
     Input::QueueText(text);
     RunFrames();
   };
 
   type("lost");
+  EXPECT_TRUE(placeholder.IsActiveSelf());
   _finger.Tap(At(0, 0));
+  EXPECT_FALSE(placeholder.IsActiveSelf()) << "An empty field that is typed into shows its caret alone.";
   type("caf\u00e9");
   Input::QueueKey(Key::Backspace);
   RunFrames();
@@ -75,6 +95,16 @@ TEST_F(ControlsTest, ATextFieldTakesKeysOnlyWhileFocusedAndShowsTheEndOfALongTex
   EXPECT_EQ(field.GetText().size(), 5006u);
   EXPECT_THAT(field.label->GetText(), testing::EndsWith("xend"));
   EXPECT_LE(field.label->TextSize().x, 400);
+
+  int submits = 0;
+  field.onSubmit.Subscribe({}, [&] { ++submits; });
+  for (const Key key : {Key::Escape, Key::Enter}) {
+    _finger.Tap(At(0, 0));
+    Input::QueueKey(key);
+    RunFrames();
+    EXPECT_FALSE(field.IsFocused());
+  }
+  EXPECT_EQ(submits, 1) << "Only Enter submits.";
 }
 
 }  // namespace
