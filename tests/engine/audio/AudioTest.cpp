@@ -35,6 +35,9 @@ TEST_F(AudioTest, MusicResumesAfterAPauseAndRestartsAfterAStopOrWithAnotherClip)
   _music.Play();
   EXPECT_EQ(_heard.music, "other");
   EXPECT_EQ(_heard.musicStarts, 3);
+  _music.loop = false;
+  _music.Play();
+  EXPECT_EQ(_heard.musicStarts, 4) << "A clip that does not loop is played again from its start.";
   _music.GetObject().SetActive(false);
   EXPECT_FALSE(_heard.IsMusicAudible());
 }
@@ -54,6 +57,8 @@ TEST_F(AudioTest, ASourceGovernsOnlyItsOwnSounds) {
   EXPECT_EQ(_heard.effects[1].volume, 0.25f);
   EXPECT_EQ(_heard.musicVolume, 1);
   EXPECT_TRUE(_heard.IsMusicAudible());
+  _music.SetVolume(0.5f);
+  EXPECT_EQ(_heard.musicVolume, 0.5f);
 }
 
 TEST_F(AudioTest, EachPauseIsLiftedOnlyByItsOwnCounterpart) {
