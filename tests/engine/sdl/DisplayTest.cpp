@@ -6,6 +6,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointers.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
@@ -119,6 +120,11 @@ class EventPumpTest : public DisplayTest {
 TEST_F(EventPumpTest, TheMouseIsAFingerOnTheScaledPicture) {
   _display.Show(Drawing::BuildFrame());
   RunFrame({{.button = {.type = SDL_MOUSEBUTTONDOWN,
+                        .button = SDL_BUTTON_RIGHT,
+                        .state = SDL_PRESSED,
+                        .x = 500,
+                        .y = 500}},
+            {.button = {.type = SDL_MOUSEBUTTONDOWN,
                         .button = SDL_BUTTON_LEFT,
                         .state = SDL_PRESSED,
                         .x = 350,
@@ -137,6 +143,12 @@ TEST_F(EventPumpTest, TheWheelIsAPinchOffTheScreenThatEndsWithOneFinger) {
   EXPECT_NEAR(spread, 100, 4);
   ASSERT_EQ(Input::Touches().size(), 1);
   EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+
+  Object& panel = Object::Create("Panel");
+  Pointers::SetUiPicker([&](Vec2) { return &panel; });
+  RunFrame({{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 2}}});
+  RunFrame();
+  EXPECT_TRUE(Input::Touches().empty()) << "Over the interface the wheel does nothing.";
 }
 
 TEST_F(EventPumpTest, MinimisingPausesButLosingTheFocusDoesNot) {
@@ -148,7 +160,8 @@ TEST_F(EventPumpTest, MinimisingPausesButLosingTheFocusDoesNot) {
 
   EXPECT_TRUE(RunFrame({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}));
   EXPECT_TRUE(RunFrame({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED)}));
-  EXPECT_EQ(log.changes, (std::vector{true, false}));
+  EXPECT_TRUE(RunFrame({{.type = SDL_APP_WILLENTERBACKGROUND}, {.type = SDL_APP_DIDENTERFOREGROUND}}));
+  EXPECT_EQ(log.changes, (std::vector{true, false, true, false}));
   EXPECT_FALSE(RunFrame({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}}));
 }
 
