@@ -58,6 +58,8 @@ TEST_F(PhysicsTest, HitsComeNearestFirstAndPassOverWhatIsFilteredOut) {
   EXPECT_EQ(hits[0].collider, &winding);
   EXPECT_FLOAT_EQ(hits[0].distance, 8.75f);
   EXPECT_FLOAT_EQ(hits[1].distance, 19.5f);
+  EXPECT_EQ(Physics::Raycast({20, 0.2f}, {0, 1})->distance, 0)
+      << "A ray from inside a circle meets it at once.";
   EXPECT_EQ(FirstHit({0, 0}, {1, 0}, {.ignore = [&](const Collider& each) { return &each == &winding; }}),
             &far);
 }

@@ -95,6 +95,8 @@ TEST_F(HitTest, CanvasesAreSortedByOrderWhereverTheyAreInTheTree) {
   EXPECT_EQ(Canvas::Pick(At(0, 0)), &_button.GetObject());
   canvas.SetSortingOrder(1);
   EXPECT_EQ(Canvas::Pick(At(0, 0)), &cover);
+  canvas.SetSortingOrder(0);
+  EXPECT_EQ(Canvas::Pick(At(0, 0)), &cover) << "Of two with one order, the one placed last is on top.";
   inner.SetActive(false);
   EXPECT_EQ(Canvas::Pick(At(0, 0)), &_button.GetObject());
 }

@@ -100,6 +100,15 @@ TEST_F(LayoutTest, TheSafeAreaAvoidsTheNotchAndKeepsItsMargin) {
   RunFrames();
   ExpectNear(RectOf(area).CanvasRect().min, {-540, -1170 + 20 + 200});
   ExpectNear(RectOf(area).CanvasRect().max, {540, 1170 - 60});
+
+  // The notch alone may change, and the area may be let over it.
+  Screen::SetDevice({.size = {540, 1170}, .bottomInset = 10});
+  RunFrames();
+  ExpectNear(RectOf(area).CanvasRect().max, {540, 1170});
+  area.Find<SafeArea>()->SetReachesTop(true);
+  Screen::SetDevice({.size = {540, 1170}, .topInset = 30, .bottomInset = 10});
+  RunFrames();
+  ExpectNear(RectOf(area).CanvasRect().max, {540, 1170});
 }
 
 }  // namespace
