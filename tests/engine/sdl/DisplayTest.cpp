@@ -114,7 +114,8 @@ class EventPumpTest : public DisplayTest {
   }
 
   Display _display{Display::Kind::Window, Vec2Int(1000, 800)};
-  EventPump _pump{*_engine, _display, [] {}};
+  int _lowMemoryNotices = 0;
+  EventPump _pump{*_engine, _display, [this] { ++_lowMemoryNotices; }};
 };
 
 TEST_F(EventPumpTest, TheMouseIsAFingerOnTheScaledPicture) {
@@ -163,6 +164,15 @@ TEST_F(EventPumpTest, MinimisingPausesButLosingTheFocusDoesNot) {
   EXPECT_TRUE(RunFrame({{.type = SDL_APP_WILLENTERBACKGROUND}, {.type = SDL_APP_DIDENTERFOREGROUND}}));
   EXPECT_EQ(log.changes, (std::vector{true, false, true, false}));
   EXPECT_FALSE(RunFrame({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}}));
+}
+
+TEST_F(EventPumpTest, ControlVTypesTheClipboardAndANoticeOfLowMemoryIsPassedOn) {
+  SDL_SetClipboardText("pasted");
+  RunFrame({{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}},
+            {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v}}},
+            {.type = SDL_APP_LOWMEMORY}});
+  EXPECT_EQ(Input::TypedText(), "pasted");
+  EXPECT_EQ(_lowMemoryNotices, 1);
 }
 
 }  // namespace
