@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <stdexcept>
 #include <tuple>
 
 #include "engine/animation/ParticleRenderer.h"
@@ -283,6 +284,7 @@ TEST_F(DrawingTest, TheAtlasDropsOldPicturesButNotWhatEveryFrameNeeds) {
   EXPECT_EQ(pagesAfter(posters), 2);
   EXPECT_EQ(atlas.PageSize(), Vec2Int(2048));
   EXPECT_EQ(NewPictures(), 0);
+  EXPECT_THROW(PerRun<Atlas>().Add(Bitmap({Atlas::MAX_PICTURE_SIZE + 1, 1})), std::length_error);
 }
 
 }  // namespace
