@@ -42,6 +42,9 @@ TEST_F(AdRulesTest, LookupsHeedTheirBoundsAndSayNoWhereARowIsMissing) {
   EXPECT_FALSE(rules.CanShowAdReward("Hint", 6, 2, Normal));
   EXPECT_FALSE(rules.CanShowAdReward("hint", 6, 0, Normal));
   EXPECT_FALSE(rules.CanShowAdReward("Hint", 6, 0, IAP));
+  AdConfig withoutOffers = rules;
+  withoutOffers.configPresets[0].isShowRewardAd = false;
+  EXPECT_FALSE(withoutOffers.CanShowAdReward("Hint", 6, 0, Normal));
 
   EXPECT_TRUE(rules.CanShowBannerAds(5, Normal));
   EXPECT_FALSE(rules.CanShowBannerAds(4, Normal));
@@ -66,6 +69,9 @@ TEST_F(AdRulesTest, TheShippedRulesCoverEveryPlayerAndAreGentle) {
 TEST_F(AdRulesTest, EitherCoolDownBeingOverAllowsTheNextInterstitial) {
   Launch();
   EXPECT_FALSE(_ads.CanShowAd(Interstitial, "inter_lose_game"));
+  _rules.configPresets[0].coolDownConfigs[0].isShowInterLose = true;
+  _ads.SetAdConfig(std::make_shared<AdConfig>(_rules));
+  EXPECT_TRUE(_ads.CanShowAd(Interstitial, "inter_lose_game"));
   Await(_ads.ShowAd(Interstitial));
   RunFor(60s);
   _player->level = 11;

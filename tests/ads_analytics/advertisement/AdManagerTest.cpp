@@ -105,6 +105,8 @@ TEST_F(AdManagerTest, AShowBlocksTheOtherKindsAndANewBlockReplacesALongerOne) {
   EXPECT_FALSE(_ads.CanShowAd(OpenAd));
   Await(show);
   EXPECT_TRUE(_ads.CanShowAd(Banner));
+  _ads.BlockAd(Banner, 1s);
+  EXPECT_FALSE(_ads.CanShowAd(Banner));
   EXPECT_NEAR(TimeUntil([&] { return _ads.CanShowAd(RewardedAd); }), 2, 0.2);
   _ads.BlockAd(OpenAd, 1s);
   EXPECT_NEAR(TimeUntil([&] { return _ads.CanShowAd(OpenAd); }), 1, 0.2);

@@ -50,6 +50,12 @@ TEST_F(AdNetworksTest, PreloadingWaitsLongerForANewPlayerAndNeedsMemory) {
   EXPECT_TRUE(Await(_ads.ShowAd(RewardedAd)));
 }
 
+TEST_F(AdNetworksTest, PreloadingTakesTheShortWaitFromItsStartLevelOn) {
+  _player->level = 2;
+  Init();
+  EXPECT_NEAR(TimeUntil([&] { return _ads.IsAdReady(Interstitial); }), 4.5, 0.3);
+}
+
 TEST_F(AdNetworksTest, TheTestSuiteShowsThatTheMediationHasConsentToSell) {
   Launch();
   _ads.ShowTestSuit();
@@ -77,6 +83,9 @@ TEST_F(AdNetworksTest, ABannerIsRetriedAndThenShowsItself) {
   Init();
   EXPECT_THAT(RetryGaps(Service().Banners(), 3), Pointwise(DoubleNear(0.2), {1, 2, 4}));
   EXPECT_NEAR(TimeUntil(IsBannerUp), 8.5, 0.3);
+
+  Platform::SetOutage<Platform::Mediation>(Platform::Outage::Failing);
+  EXPECT_THAT(RetryGaps(Service().Banners(), 1), Pointwise(DoubleNear(0.2), {1}));
 }
 
 TEST_F(AdNetworksTest, ABannerThatIsNotAllowedIsNotRetried) {
@@ -175,7 +184,7 @@ TEST_F(AdNetworksTest, TheSimulatedNetworkOnlyWaits) {
   Init();
   EXPECT_EQ(_initialisations, 1);
   EXPECT_FALSE(_ads.IsAdAvailable(Banner) || _ads.CanShowAd(NativeAd) ||
-               _ads.CanShowAd(Interstitial, "go_home"));
+               _ads.CanShowAd(Interstitial, "go_home") || _ads.CanShowAd(Interstitial, "inter_lose_replay"));
   for (const auto& [type, seconds] : {std::pair{Interstitial, 3}, {RewardedAd, 1}, {OpenAd, 1}}) {
     const Task<bool> show = _ads.ShowAd(type, "lose", "lose");
     EXPECT_NEAR(TimeOf(show), seconds, 0.2);
