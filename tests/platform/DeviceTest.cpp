@@ -1,6 +1,8 @@
 #include <cstdlib>
 
+#include "engine/core/PerRun.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/Toast.h"
@@ -42,6 +44,14 @@ TEST_F(DeviceTest, AToastShowsItsMessageAndGoesAfterTwoSecondsOfRealTime) {
   EXPECT_TRUE(toast);
   RunFor(0.2s);
   EXPECT_FALSE(toast);
+
+  InstallDesktopDevice();
+  GetDevice().ShowToast("First");
+  GetDevice().ShowToast("Second");
+  RunFrames();
+  std::vector<std::string> shown;
+  for (const Text* text : PerRun<World>().Root().FindAllInChildren<Text>()) shown.push_back(text->GetText());
+  EXPECT_EQ(shown, std::vector<std::string>{"Second"});
 }
 
 }  // namespace

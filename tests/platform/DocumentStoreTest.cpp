@@ -33,6 +33,7 @@ TEST_F(DocumentStoreTest, QueriesFilterOrderAndLimit) {
       {{.filters = {{"n", NotEqual, 2}}}, "abe"},
       {{.filters = {{"n", GreaterOrEqual, 2}}}, "ac"},
       {{.filters = {{"n", Greater, 1}, {"n", Less, 3}}}, "bc"},
+      {{.filters = {{"n", Less, "99"}}}, "e"},
       {{.orderBy = "n"}, "bcae"},
       {{.filters = {{"n", LessOrEqual, 3}}, .orderBy = "n", .descending = true, .limit = 2}, "ac"}};
   for (auto [query, expected] : cases) {

@@ -54,9 +54,11 @@ TEST_F(ServicesTest, AWaitingMessageIsDeliveredOnce) {
   EXPECT_EQ(senders, "ab");
 }
 
-TEST_F(ServicesTest, AReviewTicketIsGoodOnce) {
+TEST_F(ServicesTest, OnlyTheNewestReviewTicketIsGoodAndOnlyOnce) {
   StoreReview& review = PerRun<StoreReview>();
+  const ReviewTicket stale = Await(review.Request()).ticket.value();
   const ReviewTicket ticket = Await(review.Request()).ticket.value();
+  EXPECT_EQ(Await(review.Launch(stale)), ReviewError::ErrorLaunchingFlow);
   EXPECT_EQ(Await(review.Launch(ticket)), ReviewError::NoError);
   EXPECT_EQ(Await(review.Launch(ticket)), ReviewError::ErrorLaunchingFlow);
 }
