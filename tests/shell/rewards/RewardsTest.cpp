@@ -285,6 +285,8 @@ TEST_F(RewardScreenTest, SlotFormatsItsValue) {
   EXPECT_FALSE(slot._valueText->GetObject().IsActiveSelf());
   slot.SetUp(GetReward("HintToken", 1));
   EXPECT_FALSE(slot._valueText->GetObject().IsActiveSelf());
+  slot.SetUp(GetReward("HintToken", 2));
+  EXPECT_TRUE(slot._valueText->GetObject().IsActiveSelf());
 
   RewardEntity lives{.value = 90};
   lives.item.resourceType = LivePackToken;
