@@ -137,6 +137,12 @@ TEST_P(BoosterJourney, TheGiftLeadsToATutorialThatUsesTheBooster) {
   EXPECT_THAT(_tutorialsDoneOnLevels, ElementsAre(GetParam().giftLevel));
   EXPECT_FALSE(Scenes::Find<GestureHandler>()->hideFeature);
   EXPECT_TRUE(PlayGoesOn());
+
+  // The gift is remembered across a restart, and the level is played again without it.
+  Relaunch();
+  _game->Press("HomePanel", "Play");
+  _game->Wait(5s);
+  EXPECT_THAT(State().panels, ElementsAre("GamePanel"));
 }
 
 TEST_P(BoosterJourney, CoinsBuyThreeTokensOnceHoweverOftenTheOfferIsPressed) {
