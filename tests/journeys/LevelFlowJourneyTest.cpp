@@ -176,6 +176,15 @@ TEST_F(LevelFlowJourney, AFirstLevelThatCannotBeLoadedIsTriedOnce) {
   _game->Wait(5s);
   EXPECT_THAT(State().panels, ElementsAre("HomePanel"));
   EXPECT_EQ(PlayCount(), 1);
+
+  // Once it has loaded, coming home starts it by itself again.
+  ReplaceLevel(1, LaneLevel());
+  _game->Press("HomePanel", "Play");
+  AwaitPlay();
+  _game->Press("GamePanel", "Home");
+  _game->Wait(4s);
+  EXPECT_THAT(State().panels, Contains("GamePanel"));
+  EXPECT_EQ(PlayCount(), 3);
 }
 
 TEST_F(LevelFlowJourney, ATextThatCannotBeLoadedStillLeavesTheFirstLevelToStartByItself) {
