@@ -43,7 +43,12 @@ class DebugJourney : public Journey {
 };
 
 TEST_F(DebugJourney, WhatATesterSetsIsSaved) {
-  PlayLevel(9);
+  _debug.SetLevel(9);
+  _debug.PlayLevel();
+  // Asked for while the first is on its way, this one is neither played nor saved.
+  _debug.SetLevel(4);
+  _debug.PlayLevel();
+  AwaitLevel(9);
   _debug.SetResourceType(Game::Enum::ResourceType::CoinToken);
   _debug.SetResourceValue(25);
   _debug.GrantReward();
