@@ -79,6 +79,7 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
       {LevelText({}, R"(,"size":)" + At(5, 2000000000)), "too large"},
       {LevelText({{{0, 0}, {2000000000, 0}}}), "too large"},
       {LevelText({}, Hole(0, -2000000000)), "too large"},
+      {LevelText({}, Portals({0, 7}, {0, 2000000000})), "too large"},
       {LevelText(std::vector(300, farApart)), "too many"},
   };
   for (const auto& [json, fault] : cases) {
@@ -113,6 +114,7 @@ TEST_F(LevelTest, PastTheCountEarlierLevelsComeBackAtRandom) {
     return files;
   };
   EXPECT_EQ(picks(18, 18), std::set{18});
+  EXPECT_EQ(picks(17, 16), std::set{16});
   EXPECT_EQ(picks(19, 18), (std::set{16, 17, 18}));
   EXPECT_EQ(picks(19, 3), (std::set{1, 2, 3}));
   EXPECT_EQ(picks(19, 0), std::set{19});
@@ -123,13 +125,16 @@ TEST_F(LevelTest, AReplayKeepsItsLevelAndResetsThePlay) {
   const LevelSession first = Load(21);
   EXPECT_TRUE(first.isRandomLevel);
   Controller().currentHeart.Set(1);
-  Controller().reviveHeartAdWatched = 1;
+  constexpr int GameController::* adCounters[] = {
+      &GameController::reviveHeartAdWatched, &GameController::reviveTimeAdWatched,
+      &GameController::gridBoosterRewardAdWatched, &GameController::hintBoosterRewardAdWatched};
+  for (const auto counter : adCounters) Controller().*counter = 1;
 
   const auto& created = Record<LevelCreatedEvent>();
   EXPECT_EQ(Load(21).levelData, first.levelData);
   EXPECT_EQ(created.at(0).levelSession.levelLoadIndex, first.levelLoadIndex);
   EXPECT_EQ(Hearts(), 3);
-  EXPECT_EQ(Controller().reviveHeartAdWatched, 0);
+  for (const auto counter : adCounters) EXPECT_EQ(Controller().*counter, 0);
   EXPECT_EQ(std::ssize(All<Arrow>()), first.levelData->ArrowCount());
 }
 
