@@ -83,12 +83,19 @@ TEST_F(EndingTest, ClearingTheBoardDropsAPendingGameOver) {
 }
 
 TEST_F(EndingTest, AnArrowOnItsWayIntoAHoleStillWins) {
-  Play(LevelText({{{0, 0}, {0, 1}}}, Hole(0, 7)));
-  Tap(0, 0);
-  Controller().TimeRanOut();
-  Controller().DeclareGameOver(LoseReasonType::TimeOut);
-  RunFor(3s);
-  EXPECT_THAT(_endings, ElementsAre("Won"));
+  // Also when the game is paused as it falls in, and both endings wait for the pause to end.
+  for (const bool paused : {false, true}) {
+    _endings.clear();
+    Play(LevelText({{{0, 0}, {0, 1}}}, Hole(0, 7)));
+    Tap(0, 0);
+    Controller().TimeRanOut();
+    Controller().DeclareGameOver(LoseReasonType::TimeOut);
+    Pause(paused);
+    RunFor(3s);
+    Pause(false);
+    RunFor(3s);
+    EXPECT_THAT(_endings, ElementsAre("Won")) << paused;
+  }
 }
 
 TEST_F(EndingTest, TheTimeOutFollowsARevive) {
