@@ -101,6 +101,17 @@ TEST_F(GestureTest, TheFingerThatStaysAfterAPinchDoesNotThrowTheCamera) {
   EXPECT_LT(glm::length(CameraAt()), 0.1f);
 }
 
+TEST_F(GestureTest, AFingerThatMovesWhileTapsAreRefusedDoesNotThrowTheCameraAfterwards) {
+  Play(Level(), 7);
+  Press(MIDDLE);
+  EventManager::Raise(GamePauseEvent{.isPause = true});
+  Move(MIDDLE + Vec2(300, 0));
+  EventManager::Raise(GamePauseEvent{.isPause = false});
+  Move(MIDDLE + Vec2(301, 0));
+  EXPECT_EQ(GestureHandler::State(), GestureState::None);
+  EXPECT_EQ(CameraAt(), Vec2(0));
+}
+
 TEST_F(GestureTest, EachReasonToRefuseTapsIsLiftedOnlyByItsOwnCounterpart) {
   const auto pause = [](bool isPause) { EventManager::Raise(GamePauseEvent{.isPause = isPause}); };
   Reveal(Await(Controller().LoadLevelJson(Level(), 7)));
