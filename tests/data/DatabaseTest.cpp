@@ -111,6 +111,10 @@ TEST_F(DatabaseTest, RowClassesFindAndAddRowsUntilTheDatabaseIsUnloaded) {
   EXPECT_THROW(DB_Item{id}, std::invalid_argument);
   EXPECT_TRUE(DB_Item::GetEntity(DB_Item().Id()));
   EXPECT_EQ(added, 2);
+  // A new row passes over a number that a row given its own identifier has taken.
+  const DataId next = DB_Item().Id();
+  const DB_Item taken{DataId{next.high, next.low + 2}};
+  EXPECT_NE(DB_Item().Id(), taken.Id());
 
   GameDatabase::Unload();
   EXPECT_EQ(DB_Item::CountEntities(), shipped);
