@@ -57,6 +57,18 @@ TEST_F(AnimatorTest, ItBeginsAfreshWhenEnabledAgainAndKeepsItsIntegers) {
   EXPECT_EQ(_events, (std::vector<std::string>{"Opened", "Danced"}));
 }
 
+// One from any state passes over the state it leads to, and its trigger takes it there once.
+TEST_F(AnimatorTest, ATransitionFromAnyStateSparesItsOwnStateAndUsesUpItsTrigger) {
+  _animator.AddTransition({.to = "Open", .trigger = "Again"});
+  RunFor(500ms);
+  _animator.SetTrigger("Again");
+  RunFor(700ms);
+  EXPECT_EQ(_events, (std::vector<std::string>{"Opened"}));
+  RunFor(2s);
+  EXPECT_EQ(_events, (std::vector<std::string>{"Opened", "Opened"}));
+  EXPECT_EQ(_animator.State(), "Idle");
+}
+
 TEST_F(AnimatorTest, ATransitionToAStateItLacksIsRefusedWhenAdded) {
   EXPECT_THAT([this] { _animator.AddTransition({.to = "Nowhere"}); },
               testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("\"Nowhere\"")));
