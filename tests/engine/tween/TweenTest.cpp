@@ -111,7 +111,14 @@ TEST_F(TweenTest, EveryWayOfBeingKilledCancelsTheWaiter) {
   group.Cancel();
   target.Destroy();
   for (const Task<>& waiter : waiters) EXPECT_THROW(Await(waiter, 100ms), Cancelled);
+  for (const Tween& tween : tweens) EXPECT_THROW(Await(tween.Finished()), Cancelled) << "asked afterwards";
   EXPECT_NO_THROW(Await(bystander.Finished()));
+
+  const Tween endless = Ramp(0, 1, 1s).Repeat(Motion::FOREVER).Play({});
+  const Task<> waiter = endless.Finished();
+  endless.Complete();
+  EXPECT_FALSE(endless.IsActive());
+  EXPECT_THROW(Await(waiter), Cancelled) << "An endless tween has no end to jump to.";
 }
 
 TEST_F(TweenTest, AReplacedTweenEndsBeforeItsSuccessorAppliesItsFirstMoment) {
@@ -156,6 +163,12 @@ TEST_F(TweenTest, PauseResumeRewindAndRestart) {
   tween.Restart();
   RunFor(250ms);
   EXPECT_NEAR(_value, 0.25f, 1e-4f);
+
+  int calls = 0;
+  const Tween called = Motion::Sequence({Motion::Call([&] { ++calls; }), Ramp(0, 1, 1s)}).Play({});
+  RunFor(2s);
+  called.Restart();
+  EXPECT_EQ(calls, 2) << "A restart enters the motion anew.";
 }
 
 TEST(EaseTest, EasingsAndCurvesPassThroughKnownPoints) {
