@@ -43,6 +43,16 @@ TEST_F(TweenTest, ADelayedYoyoAppliesNothingAtFirstAndEndsWhereItBegan) {
               testing::Pointwise(testing::FloatNear(1e-4f), {-1.0f, -1.0f, 1.3f, 1.8f, 1.7f, 1.2f, 1.0f}));
 }
 
+TEST_F(TweenTest, ASequenceRunBackwardsUndoesItsLastStepFirst) {
+  _frameTime = 250ms;
+  const Tween tween = Motion::Sequence({Ramp(0, 1, 100ms), Ramp(10, 20, 100ms)}).Yoyo(2).Play({});
+  RunFrames();
+  EXPECT_NEAR(_value, 15, 1e-4f);
+  RunFrames();
+  EXPECT_EQ(_value, 0);
+  EXPECT_TRUE(tween.Finished().HasSucceeded());
+}
+
 TEST_F(TweenTest, ALongFrameSkipsNoCallOfALoop) {
   _frameTime = 250ms;
   std::string calls;
@@ -65,6 +75,24 @@ TEST_F(TweenTest, APathIsWalkedAtAnEvenSpeed) {
   Motion::Path({{0, 0}, {1, 0}, {1, 0}, {1, 3}}, 1s, Ease::Linear, [&](Vec2 next) { point = next; }).Play({});
   RunFor(500ms);
   EXPECT_LT(glm::distance(point, Vec2(1, 1)), 1e-4f);
+}
+
+TEST_F(TweenTest, MovesAndTurnsBeginFromWhereTheTargetIsWhenTheyStart) {
+  _frameTime = 100ms;
+  Object& object = Object::Create("Target");
+  Motion::Together(
+      {Motion::Move(object, {10, 0}, 1s, Ease::Linear), Motion::Rotate(object, 90, 1s, Ease::Linear)})
+      .After(200ms)
+      .Play({});
+  RunFrames();
+  object.SetLocalPosition({2, 0});
+  object.SetLocalRotation(10);
+  RunFrames(6);
+  EXPECT_LT(glm::distance(object.LocalPosition(), Vec2(6, 0)), 1e-4f);
+  EXPECT_NEAR(object.LocalRotation(), 50, 1e-3f);
+  RunFrames(6);
+  EXPECT_EQ(object.LocalPosition(), Vec2(10, 0));
+  EXPECT_EQ(object.LocalRotation(), 90);
 }
 
 TEST_F(TweenTest, FadesAndScalesFromAGivenStartBeginThereWhateverTheTargetHolds) {
