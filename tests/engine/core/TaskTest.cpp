@@ -32,6 +32,33 @@ class Sleeper : public Component {
   std::string _name = "a name that is long enough to lie on the heap";
 };
 
+// Waits from its first update, and notes how many frames each wait took.
+class Napper : public Component {
+ public:
+  std::vector<std::int64_t> frames{-1, -1};
+
+ private:
+  Task<> Nap(Wait wait, std::int64_t* taken) {
+    const std::int64_t begun = Time::Frame();
+    co_await wait;
+    *taken = Time::Frame() - begun;
+  }
+
+  void Update() override {
+    if (std::exchange(_napping, true)) return;
+    Nap(Delay(0s), &frames[0]).Forget();
+    Nap(NextFrame(), &frames[1]).Forget();
+  }
+
+  bool _napping = false;
+};
+
+TEST_F(TaskTest, AWaitBegunInAnUpdateEndsOnALaterFrame) {
+  const auto& napper = Object::Create("Napper").Add<Napper>();
+  RunFrames(4);
+  EXPECT_THAT(napper.frames, ElementsAre(1, 1));
+}
+
 TEST_F(TaskTest, ADelayEndsOnTheFrameThatReachesIt) {
   _frameTime = 20ms;
   const Task<> task = Sleep(500ms);
