@@ -75,6 +75,16 @@ TEST_F(TaskTest, OnlyRealDelaysPassWhileTimeStandsStill) {
   EXPECT_FALSE(game.IsDone());
 }
 
+TEST_F(TaskTest, AStalledFrameMovesTheGameClockByAThirdOfASecondAtMost) {
+  _frameTime = 2s;
+  const Task<> game = Sleep(1s);
+  RunFrames();
+  EXPECT_FLOAT_EQ(Time::Delta(Clock::Game), 1 / 3.0f);
+  EXPECT_FLOAT_EQ(Time::Delta(Clock::Real), 2);
+  RunFrames(2);
+  EXPECT_TRUE(game.IsDone());
+}
+
 TEST_F(TaskTest, AMemberTaskOutlivesItsObjectUnlessItWaitsWithItsToken) {
   auto& sleeper = Object::Create("Sleeper").Add<Sleeper>();
   const auto free = sleeper.NameAfter(1s, {});
