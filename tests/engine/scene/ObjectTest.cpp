@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/Object.h"
@@ -187,6 +188,7 @@ TEST_F(ObjectTest, ComponentsOfAnySizeKeepTheirMemoryUntilTheirObjectGoes) {
   RunFrames();
   EXPECT_EQ(TakeDiary(), "");
   EXPECT_TRUE(first.IsWhole());
+  EXPECT_THROW(first.GetObject().AddChild("Late"), std::logic_error);
 
   memory.reset();
   EXPECT_EQ(TakeDiary(), "a b c d e f ");
@@ -215,6 +217,24 @@ TEST_F(ObjectTest, AChildFollowsItsParentsPlacement) {
   EXPECT_THROW(parent.SetParent(child), std::logic_error);
 }
 
+TEST_F(ObjectTest, ASiblingIndexMovesAChildAmongItsSiblings) {
+  Object& parent = Object::Create("Parent");
+  for (const char* name : {"a", "b", "c", "d"}) parent.AddChild(name);
+  const auto order = [&] {
+    std::string names;
+    for (int i = 0; i < parent.ChildCount(); ++i) names += parent.Child(i).Name();
+    return names;
+  };
+  const std::vector<std::tuple<std::string, int, std::string>> moves{
+      {"b", 2, "acbd"}, {"d", 1, "adcb"}, {"b", 0, "badc"}, {"a", 99, "bdca"}, {"c", 2, "bdca"}};
+  for (const auto& [name, index, expected] : moves) {
+    Object& child = *parent.FindChild(name);
+    child.SetSiblingIndex(index);
+    EXPECT_EQ(order(), expected) << name << " to " << index;
+    EXPECT_EQ(child.SiblingIndex(), std::min(index, 3));
+  }
+}
+
 TEST_F(ObjectTest, ACloneHasItsOwnComponentsWithTheLiveState) {
   Object& original = CreatePair();
   original.Child(0).Get<Probe>().value = 5;
@@ -224,6 +244,12 @@ TEST_F(ObjectTest, ACloneHasItsOwnComponentsWithTheLiveState) {
   Object& copy = original.Clone(Scenes::Active());
   EXPECT_EQ(TakeDiary(), "a.create a.enable ");
   EXPECT_EQ(copy.Child(0).Get<Probe>().value, 5);
+
+  Object& late = original.AddChild("Late");
+  late.SetLocalPosition({7, 0});
+  late.SetSiblingIndex(0);
+  EXPECT_EQ(original.Clone(Scenes::Active()).Child(0).LocalPosition(), Vec2(0, 0))
+      << "A child that came later has no counterpart to give its state to.";
 }
 
 TEST_F(ObjectTest, AHeldBackSceneReplacesTheOldOneOnlyWhenAllowedAndKeptObjectsStay) {
