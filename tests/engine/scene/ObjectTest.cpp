@@ -20,6 +20,7 @@ class Probe : public Component {
  public:
   Probe(std::string& diary, std::string name) : _diary(diary), _name(std::move(name)) {}
 
+  std::function<void()> onStart;
   std::function<void()> onUpdate;
   int value = 0;
 
@@ -27,7 +28,10 @@ class Probe : public Component {
   void Note(const char* hook) { _diary += _name + "." + hook + " "; }
   void OnCreate() override { Note("create"); }
   void OnEnable() override { Note("enable"); }
-  void Start() override { Note("start"); }
+  void Start() override {
+    Note("start");
+    if (onStart) onStart();
+  }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
   void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
@@ -128,6 +132,19 @@ TEST_F(ObjectTest, ADismissedObjectIsDisabledAtOnceAndDestroyedAtTheEndOfTheFram
   RunFrames();
   EXPECT_EQ(TakeDiary(), "a.destroy b.destroy ");
   EXPECT_FALSE(handle);
+}
+
+// Nor does a start run in the frame that made its component, or for one that is disabled by then.
+TEST_F(ObjectTest, AStartWaitsForAFrameInWhichItsComponentIsEnabled) {
+  Object& object = CreatePair();
+  object.Get<Probe>().onStart = [this] { Object::Create("C").Add<Probe>(_diary, "c"); };
+  object.Child(0).SetActive(false);
+  TakeDiary();
+  RunFrames();
+  EXPECT_EQ(TakeDiary(), "a.start c.create c.enable a.update ");
+  object.Child(0).SetActive(true);
+  RunFrames();
+  EXPECT_EQ(TakeDiary(), "b.enable c.start b.start a.update c.update b.update ");
 }
 
 TEST_F(ObjectTest, AnObjectThatWasNeverActiveGetsNoHook) {
