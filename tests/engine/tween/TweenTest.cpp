@@ -202,10 +202,10 @@ TEST_F(TweenTest, PauseResumeRewindAndRestart) {
 TEST(EaseTest, EasingsAndCurvesPassThroughKnownPoints) {
   const Curve smooth{{0, 0}, {1, 1}};
   const std::vector<std::pair<Easing, float>> atAQuarter{
-      {Ease::InSine, 0.07612f},  {Ease::OutSine, 0.38268f},   {Ease::InOutSine, 0.14645f},
-      {Ease::OutQuad, 0.4375f},  {Ease::InOutQuad, 0.125f},   {Ease::OutCubic, 0.57813f},
-      {Ease::InBack, -0.06414f}, {Ease::OutBack, 0.81741f},   {Ease::InOutBack, -0.09968f},
-      {smooth, 0.15625f},        {Curve::Linear(0, 1), 0.25f}};
+      {Ease::InSine, 0.07612f},  {Ease::OutSine, 0.38268f},    {Ease::InOutSine, 0.14645f},
+      {Ease::OutQuad, 0.4375f},  {Ease::InOutQuad, 0.125f},    {Ease::OutCubic, 0.57813f},
+      {Ease::InBack, -0.06414f}, {Ease::OutBack, 0.81741f},    {Ease::InOutBack, -0.09968f},
+      {smooth, 0.15625f},        {Curve::Linear(0, 1), 0.25f}, {Curve{{0.5f, 1}, {1, 1}}, 1}};
   for (const auto& [ease, expected] : atAQuarter) {
     EXPECT_NEAR(ease(0.25f), expected, 1e-4f);
     EXPECT_NEAR(ease(1), 1, 1e-5f);
