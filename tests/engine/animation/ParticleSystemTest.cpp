@@ -30,6 +30,13 @@ TEST_F(ParticleSystemTest, ItPlaysUntilTheLastParticleIsGoneAndCanPlayAgain) {
   EXPECT_EQ(system.Particles().size(), 5u);
   system.GetObject().SetActive(false);
   EXPECT_FALSE(system.IsPlaying());
+
+  // Frames that overshoot the end emit no more than the play's rate allows.
+  _frameTime = 300ms;
+  system.GetObject().SetActive(true);
+  system.Play();
+  RunFrames(4);
+  EXPECT_EQ(system.Particles().size(), 15u);
 }
 
 TEST_F(ParticleSystemTest, ItIsDrawnInTheWorldAndInACanvas) {
