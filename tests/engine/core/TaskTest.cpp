@@ -109,6 +109,14 @@ TEST_F(TaskTest, NoFailureIsLostAndNoCancellationIsLogged) {
   EXPECT_THAT(TakeFailures(), ElementsAre("forgotten", "dropped", "second"));
 }
 
+TEST_F(TaskTest, ASourceGivenANewValueCancelsWhatItsOldTokenGuarded) {
+  CancellationSource source;
+  const Task<> task = [](CancellationToken token) -> Task<> { co_await Delay(1s, token); }(source.Token());
+  source = CancellationSource();
+  EXPECT_THROW(Await(task, 100ms), Cancelled);
+  EXPECT_FALSE(source.IsCancelled());
+}
+
 TEST_F(TaskTest, ACompletionSourceGivesItsFirstAnswerToEveryWaiter) {
   const CompletionSource<int> source;
   const auto doubled = [](Task<int> task) -> Task<int> { co_return 2 * co_await task; };
