@@ -1,4 +1,5 @@
 #include "data/records/ProgressData.h"
+#include "engine/core/EnumName.h"
 #include "gameplay/GameController.h"
 #include "journeys/LevelJourney.h"
 #include "shell/flow/CommonAction.h"
@@ -212,6 +213,20 @@ TEST_F(LevelFlowJourney, TheLevelsNameComesBeforeTheGameScreenAndNotAfterAContin
   _game->Press("RevivePanel", "PurchaseRevive");
   _game->Wait(500ms);
   EXPECT_THAT(State().panels, ElementsAre("GamePanel"));
+}
+
+// The game screen waits for the name to go, and must not go on with a play that was left meanwhile.
+TEST_F(LevelFlowJourney, LeavingWhileTheLevelsNameIsUpLeavesNothingOfThatPlay) {
+  for (const LoseReasonType reason : {LoseReasonType::Home, LoseReasonType::Replay}) {
+    SCOPED_TRACE(EnumName(reason));
+    LaunchWith({.level = 4, .config = {{"show_level_name", "true"}}});
+    _game->Press("HomePanel", "Play");
+    _game->Until("LevelNamePanel");
+    ASSERT_TRUE(CommonAction::Abandon(nullptr, reason));
+    _game->Wait(5s);
+    EXPECT_THAT(TakeFailures(), testing::IsEmpty());
+    EXPECT_THAT(State().panels, ElementsAre(reason == LoseReasonType::Home ? "HomePanel" : "GamePanel"));
+  }
 }
 
 TEST_F(LevelFlowJourney, TheShippedConfigurationNamesALevelAtItsStart) {
