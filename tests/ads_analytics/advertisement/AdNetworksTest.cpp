@@ -88,6 +88,19 @@ TEST_F(AdNetworksTest, ABannerIsRetriedAndThenShowsItself) {
   EXPECT_THAT(RetryGaps(Service().Banners(), 1), Pointwise(DoubleNear(0.2), {1}));
 }
 
+TEST_F(AdNetworksTest, OnlyAShownBannerIsReplacedAtItsRefresh) {
+  Launch();
+  int loads = 0;
+  const auto listening = Service().Banners().onLoaded.Subscribe([&](const auto&) { ++loads; });
+  ASSERT_TRUE(_ads.IsAdReady(Banner) && !IsBannerUp());
+  RunFor(70s);
+  EXPECT_EQ(loads, 0);
+
+  Await(_ads.ShowAd(Banner));
+  RunFor(60s);
+  EXPECT_EQ(loads, 1);
+}
+
 TEST_F(AdNetworksTest, ABannerThatIsNotAllowedIsNotRetried) {
   SetService(R"({"failLoads": 1})");
   _player->hasAds = false;
