@@ -36,6 +36,26 @@ TEST_F(ServicesTest, AReplacedServiceCancelsWhatItOwed) {
   EXPECT_FALSE(Scenes::Find<TestAd>());
 }
 
+TEST_F(ServicesTest, AFullScreenAdCannotTakeTheScreenFromAnother) {
+  FullScreenAds& interstitials = PerRun<Mediation>().Interstitials();
+  FullScreenAds& rewarded = PerRun<Mediation>().Rewarded();
+  interstitials.Load("inter");
+  rewarded.Load("reward");
+  RunFor(1s);
+  std::vector<std::string> heard;
+  const auto failing = rewarded.onDisplayFailed.Subscribe(
+      [&](const AdError& error) { heard.push_back(EnumName(error.code)); });
+  const auto displaying =
+      rewarded.onDisplayed.Subscribe([&](const AdInfo&) { heard.push_back("displayed"); });
+  interstitials.Show("inter", "");
+  RunFrames();
+  ASSERT_TRUE(Scenes::Find<TestAd>());
+
+  rewarded.Show("reward", "");
+  RunFrames();
+  EXPECT_THAT(heard, testing::ElementsAre("DisplayFailed"));
+}
+
 TEST_F(ServicesTest, TheAnonymousUserLasts) {
   EXPECT_FALSE(PerRun<Authentication>().CurrentUser());
   const std::string id = Await(PerRun<Authentication>().SignInAnonymously()).user.value().id;
