@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,21 @@ class OtherGame {
   int _pipe[2]{};
   pid_t _process = -1;
 };
+
+// A sound database, but one whose settings table has columns of its own. It uses a write-ahead log as ours
+// do, so that opening it leaves its bytes as they are.
+std::string ForeignDatabase() {
+  const TempDir folder;
+  sqlite3* database = nullptr;
+  const bool made = sqlite3_open(folder.PathOf("other.db").c_str(), &database) == SQLITE_OK &&
+                    sqlite3_exec(database,
+                                 "PRAGMA journal_mode = WAL; CREATE TABLE settings(name TEXT, amount);"
+                                 "INSERT INTO settings VALUES('level', 9)",
+                                 nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(database);
+  if (!made) throw std::runtime_error("Cannot make the foreign database.");
+  return folder.Read("other.db");
+}
 
 class SettingsTest : public EngineTest {
  protected:
@@ -164,7 +180,8 @@ TEST_F(SettingsTest, ASecondGameOnTheFolderIsRefused) {
 TEST_F(SettingsTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
   QuitAtLevel(9);
   const std::string garbled = _dataDir.Read("settings.db").substr(0, 4096) + std::string(8192, 'x');
-  for (const std::string& damaged : {std::string("This is no database."), garbled}) {
+  const std::string foreign = ForeignDatabase();
+  for (const std::string& damaged : {std::string("This is no database."), garbled, foreign}) {
     _engine.reset();
     _dataDir.Write("settings.db", damaged);
     Relaunch();
@@ -173,9 +190,10 @@ TEST_F(SettingsTest, DamagedFilesAreMovedAsideAndNeverOverwritten) {
     Relaunch();
     EXPECT_EQ(Settings::GetInt("level"), 2);
   }
-  EXPECT_EQ(Logged("is damaged"), 2);
+  EXPECT_EQ(Logged("is damaged"), 3);
   EXPECT_EQ(_dataDir.Read("settings.db.damaged"), "This is no database.");
   EXPECT_TRUE(_dataDir.Read("settings.db.damaged-2") == garbled);
+  EXPECT_TRUE(_dataDir.Read("settings.db.damaged-3") == foreign);
 }
 
 // The file may be unreadable itself, or lie in a folder whose names cannot be looked up.
