@@ -76,7 +76,7 @@ TEST_F(DatabaseTest, ALevelRowKeepsThePacksThatParseAndFallsBackOnTheFirst) {
   EXPECT_EQ(level.GetMap(), Room("lv1", 2, 90, "Easy"));
   EXPECT_EQ(level.GetRound(0, 3), Room("lv4", 1, -1, ""));
   EXPECT_EQ(level.GetRound(1, 2), Room("lv2", 0, -1, ""));
-  EXPECT_EQ(level.GetRound(5, 3), Room());
+  EXPECT_EQ(level.GetRound(5, 3), Room("", 0, 0, ""));
   EXPECT_EQ(level.GetTotalMap(2), 3);
   EXPECT_EQ(level.GetTotalMap(1), 2);
   EXPECT_THROW(level.GetRound(-1, 0), std::out_of_range);
