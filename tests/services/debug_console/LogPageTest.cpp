@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include "services/debug_console/LogPage.h"
 
@@ -24,10 +23,10 @@ std::string Shown(LogPage& page) {
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize(io.DisplaySize);
   ImGui::Begin("Log");
-  ImGui::LogToBuffer();
+  ImGui::LogToClipboard();
   page.Show({});
-  std::string text = GImGui->LogBuffer.c_str();
   ImGui::LogFinish();
+  std::string text = ImGui::GetClipboardText();
   ImGui::End();
   ImGui::Render();
   ImGui::DestroyContext();
