@@ -29,6 +29,7 @@ TEST_F(RemoteConfigTest, ValuesCountOnceActivatedAndOutlastAFailedFetch) {
   Await(Config().Fetch(0s));
   EXPECT_EQ(Config().GetValue("text"), "");
   EXPECT_TRUE(Await(Config().Activate()));
+  EXPECT_FALSE(Await(Config().Activate()));
   EXPECT_EQ(Config().AllValues(), values);
 
   const std::string bottomless = "{\"a\":" + std::string(50000, '[') + std::string(50000, ']') + "}";
@@ -41,7 +42,7 @@ TEST_F(RemoteConfigTest, ValuesCountOnceActivatedAndOutlastAFailedFetch) {
   }
 }
 
-TEST_F(RemoteConfigTest, OnlyTheMinimumIntervalHoldsAFetchBack) {
+TEST_F(RemoteConfigTest, TheMinimumIntervalOrTheCacheExpirationHoldsAFetchBack) {
   Publish(R"({"old": "1"})");
   FetchAndActivate();
   Publish(R"({"new": "2"})");
@@ -50,6 +51,11 @@ TEST_F(RemoteConfigTest, OnlyTheMinimumIntervalHoldsAFetchBack) {
   Await(Config().SetOptions({.minimumFetchInterval = 0s}));
   FetchAndActivate();
   EXPECT_EQ(Config().AllValues(), (RemoteConfig::Values{{"new", "2"}}));
+
+  Publish(R"({"newer": "3"})");
+  Await(Config().Fetch(1h));
+  EXPECT_FALSE(Await(Config().Activate()));
+  EXPECT_EQ(Config().GetValue("new"), "2");
 }
 
 TEST_F(RemoteConfigTest, AnAddressTakesThePlaceOfTheFile) {
