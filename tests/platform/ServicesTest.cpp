@@ -89,6 +89,8 @@ TEST_F(ServicesTest, NotificationsOutlastTheRunAndFallDue) {
   center().Schedule({.id = 1, .channel = "game", .title = "Soon", .fireTime = Time::WallClock() + 5s});
   center().Schedule({.id = 2, .channel = "game", .title = "Later", .fireTime = Time::WallClock() + 1h});
   center().Schedule({.id = 3, .channel = "unheard of", .fireTime = Time::WallClock() + 1h});
+  center().Schedule({.id = 4, .channel = "game", .title = "Withdrawn", .fireTime = Time::WallClock() + 5s});
+  center().Cancel(4);
   RunFrames();
   EXPECT_THAT(_dataDir.Read("services/notifications.json"), testing::HasSubstr("Later"));
 
@@ -99,6 +101,7 @@ TEST_F(ServicesTest, NotificationsOutlastTheRunAndFallDue) {
   EXPECT_EQ(received, "Soon");
   EXPECT_EQ(center().StatusOf(2), NotificationStatus::Scheduled);
   EXPECT_EQ(center().StatusOf(3), NotificationStatus::Unknown);
+  EXPECT_EQ(center().StatusOf(4), NotificationStatus::Unknown);
   center().CancelAllScheduled();
 
   Relaunch();
