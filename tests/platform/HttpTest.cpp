@@ -13,7 +13,9 @@ using testing::Not;
 using HttpTest = EngineTest;
 
 TEST_F(HttpTest, GetsAndPosts) {
-  const LoopbackServer server({.body = "pong"});
+  const LoopbackServer server([](const LoopbackServer::Request& request) {
+    return LoopbackServer::Reply{.body = "pong", .status = request.method == "POST" ? 201 : 200};
+  });
   const Http::Response response = Await(Http::Get(server.Url("/time?zone=" + Http::Escape("A/b c&é~"))));
   EXPECT_TRUE(response.IsSuccess());
   EXPECT_EQ(response.body, "pong");
@@ -29,8 +31,10 @@ TEST_F(HttpTest, GetsAndPosts) {
 TEST_F(HttpTest, FailuresComeLaterAndDoNotRepeatTheAddress) {
   const LoopbackServer refusing({.status = 503});
   const LoopbackServer silent({.hangs = true});
+  const LoopbackServer flooding({.body = std::string((32 << 20) + 1, 'x')});
   const std::string closed = LoopbackServer(LoopbackServer::Reply{}).Url("/secret");
   const std::pair<std::string, std::string> cases[] = {{refusing.Url("/secret"), "503"},
+                                                       {flooding.Url("/secret"), "too large"},
                                                        {closed, "connect"},
                                                        {silent.Url("/secret"), "Timeout"},
                                                        {"file:///secret", "Not a web address"}};
