@@ -30,6 +30,17 @@ TEST_F(LocalizationTest, ASecondLocaleFallsBackOnEnglish) {
   EXPECT_EQ(localization.Text("unheard.of"), "unheard.of");
 }
 
+TEST_F(LocalizationTest, TheOtherLocalesFollowInTheOrderOfTheirCodesAndANamelessOneGoesByItsCode) {
+  for (const char* code : {"pt", "nl", "de", "fr", "en"}) {
+    _dataDir.Write(fmt::format("strings/{}/all.json", code), R"({"play": "?"})");
+  }
+  _dataDir.Write("strings/de/notes.txt", "Not a table.");
+  Localization localization(_dataDir.PathOf("strings"));
+  std::string names;
+  for (const Locale& locale : localization.Locales()) names += locale.name + " ";
+  EXPECT_EQ(names, "en de fr nl pt ");
+}
+
 TEST_F(LocalizationTest, ATextTakesItsArgumentsUnlessItsPlacesDoNotFitThem) {
   _dataDir.Write("strings/en/all.json", R"({"score": "{1} of {0}", "slip": "{2} left"})");
   ProvidePerRun<Localization>(std::make_unique<Localization>(_dataDir.PathOf("strings")));
