@@ -179,6 +179,8 @@ TEST_F(AdNetworksTest, RevenueCarriesTheSourceOfItsRequestOnce) {
   _identifiers.ids.SetID(SDK::EIDType::MAX_INTERSTITIAL_AD, {"unit-1"});
   Launch();
   Await(_ads.ShowAd(Banner, "strip", "strip"));
+  _ads.HideAd(Banner);
+  Await(_ads.ShowAd(Banner, "strip", "strip"));
   Await(_ads.ShowAd(Interstitial, "slot", "win"));
   Service().Interstitials().onRevenuePaid.Emit({});
   AdTracker::AdTracker::TrackAdImpression(42);
