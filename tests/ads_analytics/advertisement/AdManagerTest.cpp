@@ -188,7 +188,7 @@ TEST_F(AdManagerTest, AReturnWhoseShowFailsDoesNotKeepTheNextReturnFromItsAd) {
   RunUntil(IsTestAdUp, 5s);
 }
 
-TEST_F(AdManagerTest, AfterAReturnTheBannerIsWaitedForSixSecondsAtMost) {
+TEST_F(AdManagerTest, AfterAReturnAMissingBannerIsLoadedAndWaitedForSixSecondsAtMost) {
   Launch();
   Await(_ads.ShowAd(Banner));
   LeaveAndReturn();
@@ -196,6 +196,15 @@ TEST_F(AdManagerTest, AfterAReturnTheBannerIsWaitedForSixSecondsAtMost) {
   Platform::SetOutage<Platform::Mediation>(Platform::Outage::Hanging);
   RunUntil(IsTestAdUp);
   EXPECT_NEAR(TimeUntil([&] { return _events.back() == "failed Banner"; }), 6.7, 0.3);
+
+  Platform::SetOutage<Platform::Mediation>(Platform::Outage::None);
+  RunUntil([] { return !IsTestAdUp(); });
+  RunFor(61s);
+  Await(_ads.ShowAd(Banner));
+  LeaveAndReturn();
+  _ads.DestroyAd(Banner);
+  RunUntil(IsTestAdUp);
+  EXPECT_NEAR(TimeUntil(IsBannerUp), 1.5, 0.2);
 }
 
 TEST_F(AdManagerTest, TheFourthLowMemoryNoticeShedsTheUnaskedKindsOnce) {
