@@ -105,6 +105,15 @@ TEST_F(ControlsTest, ATextFieldTakesKeysOnlyWhileFocusedAndShowsTheEndOfALongTex
     EXPECT_FALSE(field.IsFocused());
   }
   EXPECT_EQ(submits, 1) << "Only Enter submits.";
+
+  _finger.Tap(At(0, 0));
+  field.SetInteractable(false);
+  RunFrames();
+  EXPECT_FALSE(field.IsFocused()) << "A field that is switched off lets go of the keys.";
+
+  Object& original = _canvas.AddChild("Field", [](Object& made) { made.Add<TextField>(); });
+  original.Find<TextField>()->SetText("kept");
+  EXPECT_EQ(original.Clone(_canvas).Find<TextField>()->GetText(), "kept") << "A copy keeps the text.";
 }
 
 }  // namespace
