@@ -34,6 +34,9 @@ TEST_F(TextLayoutTest, LinesBreakAtNewlinesThenSpacesThenAnywhere) {
   }
   EXPECT_EQ(Arranged("one two one two", {}, box).LineCount(), 1);
   EXPECT_EQ(Arranged("one", {.wrap = true}, {1, 0}).LineCount(), 3);
+  EXPECT_EQ(Width("one\ttwo"), Width("one two")) << "A tab is a space.";
+  EXPECT_FLOAT_EQ(Arranged("one\ntwo", {.lineSpacing = 1.5f}).Size().y, 2.5f * Arranged("one").Size().y)
+      << "The spacing lies between lines, not after the last.";
 }
 
 TEST_F(TextLayoutTest, ItShrinksJustEnoughAndKeepsWordsWhole) {
@@ -42,6 +45,8 @@ TEST_F(TextLayoutTest, ItShrinksJustEnoughAndKeepsWordsWhole) {
   EXPECT_EQ(Arranged("Congratulations", style, {width, 500}).FontSize(), 48);
   EXPECT_NEAR(Arranged("Congratulations", style, {width / 2, 500}).FontSize(), 24, 0.5f);
   EXPECT_EQ(Arranged("Congratulations", style, {5, 5}).FontSize(), 12);
+  EXPECT_EQ(Arranged("Congratulations", {.size = 12, .minSize = 48}, {5, 5}).FontSize(), 12)
+      << "A least size above the size never makes a text grow.";
 }
 
 TEST_F(TextLayoutTest, ItReadsUtf8SpriteTagsAndKerning) {
