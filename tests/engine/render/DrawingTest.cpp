@@ -285,6 +285,15 @@ TEST_F(DrawingTest, TheAtlasDropsOldPicturesButNotWhatEveryFrameNeeds) {
   EXPECT_EQ(atlas.PageSize(), Vec2Int(2048));
   EXPECT_EQ(NewPictures(), 0);
   EXPECT_THROW(PerRun<Atlas>().Add(Bitmap({Atlas::MAX_PICTURE_SIZE + 1, 1})), std::length_error);
+
+  PerRun<Atlas>().Clear();
+  const AtlasRegion tall = PerRun<Atlas>().Add(Bitmap({10, 100}));
+  const AtlasRegion low = PerRun<Atlas>().Add(Bitmap({10, 14}));
+  const Vec2Int lowCorner = PerRun<Atlas>().TakeUploads().back().position;
+  const Vec2 page(atlas.PageSize());
+  EXPECT_EQ(low.topLeft * page, Vec2(lowCorner + 1)) << "A region leaves out its picture's rim.";
+  EXPECT_EQ(low.bottomRight * page, Vec2(lowCorner + Vec2Int(11, 15)));
+  EXPECT_GT(low.topLeft.y, tall.bottomRight.y) << "A low picture takes a shelf of its own, not a tall one.";
 }
 
 }  // namespace
