@@ -29,6 +29,8 @@ TEST(PolylineTest, AWalkPassesOverEmptyLinesAndOvershootsOnlyBeforeTheStart) {
   EXPECT_EQ(PointAtDistance(corner, -0.5f), Vec2(-0.5f, 0));
   EXPECT_EQ(PointAtDistance(corner, 9), Vec2(1, 3));
   EXPECT_EQ(PointAtDistance(std::vector<Vec2>{{2, 2}}, 1), Vec2(2, 2));
+  EXPECT_EQ(PointAtDistance(std::vector<Vec2>{{2, 2}, {2, 2}, {4, 2}}, 0), Vec2(2, 2))
+      << "An empty first line is passed over at its start too.";
 }
 
 TEST(PolylineTest, AMeasuredLineStopsAtItsEndsAndCutsWithItsCorners) {
