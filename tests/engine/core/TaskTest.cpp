@@ -69,10 +69,14 @@ TEST_F(TaskTest, ADelayEndsOnTheFrameThatReachesIt) {
 }
 
 TEST_F(TaskTest, OnlyRealDelaysPassWhileTimeStandsStill) {
-  Time::SetScale(0);
-  const Task<> game = Sleep(100ms);
-  Await(Sleep(1s, Clock::Real));
-  EXPECT_FALSE(game.IsDone());
+  for (const float scale : {0.0f, -1.0f}) {
+    Time::SetScale(scale);
+    const double start = Time::Now(Clock::Game);
+    const Task<> game = Sleep(100ms);
+    Await(Sleep(1s, Clock::Real));
+    EXPECT_FALSE(game.IsDone()) << scale;
+    EXPECT_EQ(Time::Now(Clock::Game), start) << "The game clock never runs backwards.";
+  }
 }
 
 TEST_F(TaskTest, AStalledFrameMovesTheGameClockByAThirdOfASecondAtMost) {
