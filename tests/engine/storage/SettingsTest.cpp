@@ -223,6 +223,17 @@ TEST_F(SettingsTest, AFullDiskLosesNothing) {
   ExpectToPlayThrough<FullDisk>(10);
   CrashAtLevel(20);
   ExpectToPlayThrough<FullDisk>(20);
+
+  _log.clear();
+  {
+    const FullDisk trouble;
+    Settings::SetInt("level", 22);
+    RunFrames();
+  }
+  RunFrames();
+  EXPECT_EQ(Logged("works again"), 0) << "A disk that has just refused a write is left alone for a moment.";
+  RunFor(1s);
+  EXPECT_EQ(Logged("works again"), 1);
 }
 
 TEST_F(SettingsTest, AReadOnlyFolderLosesNothing) {
