@@ -75,8 +75,13 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
       {LevelText({{{0, 0}}}), "fewer than two nodes"},
       {LevelText({{{0, 0}, {0, 1}, {0, 1}}}), "no direction"},
       {R"({"arrows":[)" + ArrowText({{0, 0}, {0, 1}}, 13) + "]}", "outside the palette"},
+      {R"({"arrows":[)" + ArrowText({{0, 0}, {0, 1}}, -1) + "]}", "outside the palette"},
       {LevelText({}, R"(,"size":)" + At(0, 5)), "not positive"},
       {LevelText({}, R"(,"size":)" + At(5, 2000000000)), "too large"},
+      {LevelText({}, R"(,"size":)" + At(257, 5)), "too large"},
+      {LevelText({}, R"(,"size":)" + At(5, 257)), "too large"},
+      {LevelText({{{-257, 0}, {0, 0}}}), "too large"},
+      {LevelText({{{0, 0}, {0, 513}}}), "too large"},
       {LevelText({{{0, 0}, {2000000000, 0}}}), "too large"},
       {LevelText({}, Hole(0, -2000000000)), "too large"},
       {LevelText({}, Portals({0, 7}, {0, 2000000000})), "too large"},
@@ -105,6 +110,9 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
     }
   }
   EXPECT_NO_THROW(ReadPlayableLevel(LevelText(zigzags, R"(,"size":)" + At(200, 200))));
+  // The largest side, and pieces as far off the board as they may lie.
+  EXPECT_NO_THROW(ReadPlayableLevel(
+      LevelText({{{-256, 0}, {512, 0}}, {{0, -256}, {0, 512}}}, R"(,"size":)" + At(256, 256))));
 }
 
 TEST_F(LevelTest, PastTheCountEarlierLevelsComeBackAtRandom) {
