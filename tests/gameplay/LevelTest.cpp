@@ -146,6 +146,19 @@ TEST_F(LevelTest, AReplayKeepsItsLevelAndResetsThePlay) {
   EXPECT_EQ(std::ssize(All<Arrow>()), first.levelData->ArrowCount());
 }
 
+TEST_F(LevelTest, ALoadOvertakenByAnotherNeverPlays) {
+  const auto& created = Record<LevelCreatedEvent>();
+  Task<std::shared_ptr<const LevelData>> overtaken = Controller().LoadLevel(2);
+  const LevelSession last = Load(3);
+  RunFor(1s);
+  EXPECT_TRUE(overtaken.IsDone());
+  EXPECT_FALSE(overtaken.HasSucceeded());
+  EXPECT_EQ(Controller().currentLevelSession->levelIndex, 3);
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0].levelSession.levelIndex, 3);
+  EXPECT_EQ(std::ssize(All<Arrow>()), last.levelData->ArrowCount());
+}
+
 TEST_F(LevelTest, ARemoteTextWinsButNeverShutsThePlayerOut) {
   RemoteLevel::RemoteLevelLoader::Instance().UpdateConfig(
       {{"RemoteLevel_Base_2_0", LevelText({}, R"(,"name":"Remote")")}, {"RemoteLevel_Base_3_0", "{}"}});
