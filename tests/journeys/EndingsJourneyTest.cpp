@@ -202,6 +202,8 @@ TEST_F(ReviveJourney, CoinsBuyThreeHeartsOnceAndTheClockWaitsWhereItStopped) {
   const int before = *State().countdown;
   LoseEveryHeart();
   _game->Wait(10s);
+  EXPECT_EQ(TextOf("PurchaseRevive"), "+3 <sprite=1>");
+  EXPECT_EQ(TextOf("WatchAdsAndContinue"), "+1 <sprite=1> free");
 
   PressTogether("RevivePanel/PurchaseRevive", "RevivePanel/Refuse");
   _game->Press("RevivePanel", "PurchaseRevive");
@@ -279,6 +281,8 @@ TEST_F(ReviveJourney, APauseRightAfterTheContinueHolds) {
 TEST_F(TimeOutJourney, CoinsBuyANewCountdownThatWaitsForATap) {
   Begin(600, 2);
   RunOutOfTime();
+  EXPECT_EQ(TextOf("PurchaseRevive"), "+45 sec");
+  EXPECT_EQ(TextOf("WatchAdsToRevive"), "+15 sec free");
   PressTogether("TimeOutPanel/PurchaseRevive", "TimeOutPanel/WatchAdsToRevive");
   _game->Press("TimeOutPanel", "PurchaseRevive");
   AwaitGameAlone();
