@@ -6,6 +6,7 @@
 #include "shell/flow/CommonAction.h"
 #include "shell/hud/HeartView.h"
 #include "shell/hud/ZoomBar.h"
+#include "shell/rewards/ResourceView.h"
 
 namespace {
 
@@ -85,6 +86,9 @@ TEST_F(HudJourney, TheFirstLevelsHaveLockedBoostersAndNoZoom) {
 
 TEST_F(HudJourney, AHintCostsOneTokenForEachArrowItShows) {
   StartLevel({.level = 20, .hints = 2});
+  // A plus offers more only once none is left.
+  const auto& tokens = *Shown("HintButton").FindInChildren<ResourceView>();
+  EXPECT_FALSE(tokens.CanClick());
   Press("HintButton");
   Press("HintButton");
   EXPECT_THAT(State().tracers, Optional(ElementsAre(3)));
@@ -95,6 +99,7 @@ TEST_F(HudJourney, AHintCostsOneTokenForEachArrowItShows) {
   Press("HintButton");
   EXPECT_THAT(State().tracers, Optional(ElementsAre(2)));
   EXPECT_EQ(Owned("HintToken"), 0);
+  EXPECT_TRUE(tokens.CanClick());
   Press("HintButton");
   EXPECT_THAT(State().panels, UnorderedElementsAre("GamePanel", "PurchaseBoosterPanel"));
 }
