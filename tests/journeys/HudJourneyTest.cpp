@@ -153,6 +153,13 @@ TEST_F(HudJourney, TheZoomBarSetsTheCameraAndFollowsIt) {
   EXPECT_FLOAT_EQ(State().orthoSize.value(), 7.4f);
 }
 
+TEST_F(HudJourney, TheZoomBarComesFromLevelSevenOn) {
+  StartLevel({.level = 6});
+  EXPECT_THROW(Shown("ZoomBar"), std::runtime_error);
+  StartLevel({.level = 7});
+  EXPECT_NO_THROW(Shown("ZoomBar"));
+}
+
 TEST_F(HudJourney, ABoardTooNarrowToZoomShowsNoZoom) {
   StartLevel({.level = 20}, R"({"size":{"x":4,"y":4},"arrows":[{"nodes":[{"x":0,"y":0},{"x":1,"y":0}]}]})");
   const Slider& slider = *Shown("ZoomBar").Get<ZoomBar>()._slider;

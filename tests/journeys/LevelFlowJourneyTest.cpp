@@ -85,8 +85,11 @@ TEST_F(LevelFlowJourney, AClearedBoardStopsTheClock) {
   StartLevel({.level = 2}, LaneLevel(3));
   for (int index : {3, 2, 1}) TapArrow(index);
   _game->Until([&] { return State().countdown == 1; }, "the last second");
-  _game->Wait(850ms);
-  TapArrow(0);
+  _game->Wait(900ms);
+  _game->Tap({1, 3});
+  // The screen fades past the next tick, and its clock must not reach zero on a board that is won.
+  _game->Wait(150ms);
+  EXPECT_EQ(State().countdown, 1);
   _game->Wait(4s);
   EXPECT_THAT(State().panels, ElementsAre("LevelCompletePanel"));
 }

@@ -21,7 +21,8 @@ TEST_F(WidgetTest, TheGridIsAsSquareAsFitsAndCentresItsLastRow) {
     Vec2 last;
   };
   for (const Case& each : {Case{7, 1000, {-100, 100}, {0, -100}}, Case{4, 1000, {-50, 50}, {50, -50}},
-                           Case{7, 250, {-50, 150}, {0, -150}}, Case{2, 50, {0, 50}, {0, -50}}}) {
+                           Case{7, 300, {-100, 100}, {0, -100}}, Case{7, 250, {-50, 150}, {0, -150}},
+                           Case{2, 50, {0, 50}, {0, -50}}}) {
     const auto grid = theme::Make<CenteredGridLayoutGroup>(_canvas, "Grid").Size(each.width, 600);
     for (int i = 0; i < each.children; ++i) theme::Box(grid, "Cell");
     RunFrames();
