@@ -216,6 +216,7 @@ TEST_F(RewardScreenTest, EmptyCounterOffersMoreOrHides) {
   EXPECT_FALSE(offering.CanClick());
   EXPECT_FALSE(hiding.GetObject().IsActiveSelf());
   hiding.GetObject().SetActive(true);
+  EXPECT_TRUE(hiding.GetObject().IsActiveSelf());
   EXPECT_THAT(ShownTexts(hiding), ElementsAre("5"));
 }
 
