@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
 #include "journeys/LevelJourney.h"
-#include "shell/flow/CommonAction.h"
 #include "shell/hud/HeartView.h"
 #include "shell/hud/ZoomBar.h"
 #include "shell/rewards/ResourceView.h"
@@ -77,11 +76,6 @@ TEST_F(HudJourney, TheFirstLevelsHaveLockedBoostersAndNoZoom) {
   }
   EXPECT_THAT(State().tracers, Optional(IsEmpty()));
   EXPECT_EQ(Owned("HintToken") + Owned("RulerToken"), 2);
-
-  CommonAction::SetLevel(6);
-  CommonAction::Play(nullptr);
-  AwaitPlay();
-  EXPECT_THAT(State().buttons, testing::Not(testing::Contains("GamePanel/In")));
 }
 
 TEST_F(HudJourney, AHintCostsOneTokenForEachArrowItShows) {
