@@ -63,6 +63,7 @@ TEST_F(CommonTest, TheLoggerTurnsAValueIntoTextOnlyWhenItWritesTheLine) {
 TEST_F(CommonTest, DurationsAreWrittenInTheirFormats) {
   const std::pair<std::string, const char*> cases[] = {
       {TimeManager::FormatToHM(59), "59m"},
+      {TimeManager::FormatToHM(60), "1h"},
       {TimeManager::FormatToHM(150), "2h"},
       {TimeManager::FormatToMMSS(125), "02:05"},
       {TimeManager::FormatToMMSS(6000), "100:00"},
