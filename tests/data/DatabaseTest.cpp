@@ -111,10 +111,15 @@ TEST_F(DatabaseTest, RowClassesFindAndAddRowsUntilTheDatabaseIsUnloaded) {
   EXPECT_THROW(DB_Item{id}, std::invalid_argument);
   EXPECT_TRUE(DB_Item::GetEntity(DB_Item().Id()));
   EXPECT_EQ(added, 2);
-  // A new row passes over a number that a row given its own identifier has taken.
+  // A new row passes over the numbers that rows given their own identifiers have taken.
   const DataId next = DB_Item().Id();
   const DB_Item taken{DataId{next.high, next.low + 2}};
   EXPECT_NE(DB_Item().Id(), taken.Id());
+  const DB_Item first{DataId{next.high, next.low + 5}};
+  const DB_Item second{DataId{next.high, next.low + 6}};
+  const DataId passing = DB_Item().Id();
+  EXPECT_NE(passing, first.Id());
+  EXPECT_NE(passing, second.Id());
 
   GameDatabase::Unload();
   EXPECT_EQ(DB_Item::CountEntities(), shipped);
