@@ -50,6 +50,10 @@ TEST_F(KitTransitionerTest, AMissingOrBrokenTemplateFails) {
   EXPECT_THROW(Await(Transitioner::In()), std::runtime_error);
   Catalogue::AddTemplate("Transitioner", [](Object&) {});
   EXPECT_THROW(Await(Transitioner::In()), std::runtime_error);
+  // A failed creation is not remembered: once the template is whole, the overlay comes.
+  Game::MainGame::RegisterKit();
+  Await(Transitioner::In(0s));
+  EXPECT_EQ(Alpha(), 1);
 }
 
 }  // namespace
