@@ -68,6 +68,16 @@ TEST_F(LoadingFlowTest, TheBarFillsThenTheMainSceneIsRevealedAndTheScreenGoes) {
   EXPECT_TRUE(ServiceManager::HasInstance());
 }
 
+TEST_F(LoadingFlowTest, TheRootOutlivesTheScreenWhileItHoldsSomethingElse) {
+  const auto screen = Launch();
+  const Handle root = screen->GetObject().Parent();
+  Object::Create("Other").SetParent(*root);
+  RunFor(3s);
+  EXPECT_TRUE(IsInMainScene());
+  EXPECT_FALSE(screen);
+  EXPECT_TRUE(root);
+}
+
 TEST_F(LoadingFlowTest, ServicesThatHangThrowOrDawdleDoNotHoldItUp) {
   const auto screen = Launch();
   auto& manager = *Scenes::Find<ServiceManager>();
