@@ -76,6 +76,8 @@ TEST(ToolkitTest, Base64MatchesThePublishedVectorsAndRefusesAnythingElse) {
     EXPECT_EQ(ToBase64(bytes), text);
     EXPECT_EQ(FromBase64(text), bytes);
   }
+  // A text that arrives wrapped or indented reads the same.
+  EXPECT_EQ(FromBase64("Zm9v\r\n\tYmFy "), "foobar");
   for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm=v", "Zm9-"}) {
     EXPECT_THROW(FromBase64(text), ToolkitError) << text;
   }
