@@ -1,8 +1,10 @@
+#include "content/theme/Palette.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/EnumName.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GameController.h"
 #include "journeys/Journey.h"
@@ -101,6 +103,10 @@ class BoosterJourney : public TeachingJourney, public WithParamInterface<Booster
     AwaitPanel(OFFER);
   }
 
+  static Sprite BuyButtonFace() {
+    return Shown<PurchaseBoosterPanel>().purchaseOption->FindDescendant("Face")->Get<Image>().GetSprite();
+  }
+
   // As fingers that lift in one frame would.
   template <class T>
   static void ClickTogether(const std::vector<std::string>& buttons) {
@@ -148,6 +154,7 @@ TEST_P(BoosterJourney, TheGiftLeadsToATutorialThatUsesTheBooster) {
 TEST_P(BoosterJourney, CoinsBuyThreeTokensOnceHoweverOftenTheOfferIsPressed) {
   PlayUntilOffer(500);
   EXPECT_EQ(Shown<PurchaseBoosterPanel>().priceBooster.at(0)->GetText(), "200 <sprite=0>");
+  EXPECT_EQ(BuyButtonFace(), theme::Art("button", theme::GREEN));
   EXPECT_FALSE(PlayGoesOn());
 
   _game->Press(OFFER, BUY);
@@ -161,6 +168,7 @@ TEST_P(BoosterJourney, CoinsBuyThreeTokensOnceHoweverOftenTheOfferIsPressed) {
 
 TEST_P(BoosterJourney, ShortCoinsAndAnUnfinishedAdvertisementLeaveTheOfferOpen) {
   PlayUntilOffer(199);
+  EXPECT_EQ(BuyButtonFace(), theme::Art("button", theme::GREY));
   _game->Press(OFFER, BUY);
   _game->Press(OFFER, WATCH);
   AwaitPanel("TestAd");

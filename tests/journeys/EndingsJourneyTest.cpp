@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "content/theme/Palette.h"
 #include "engine/core/EnumName.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
 #include "journeys/LevelJourney.h"
 #include "services/debug_console/DebugConsoleInitializer.h"
@@ -92,6 +94,9 @@ class EndingJourney : public LevelJourney {
   }
 
   int Coins() const { return Owned("CoinToken"); }
+  static Sprite CoinButtonFace() {
+    return Shown("PurchaseRevive").FindDescendant("Face")->Get<Image>().GetSprite();
+  }
   bool WasRequested(const std::string& placement) const { return Logged("SHOW AD  " + placement + " ") > 0; }
 
   static std::string ShownReason() {
@@ -203,6 +208,7 @@ TEST_F(ReviveJourney, CoinsBuyThreeHeartsOnceAndTheClockWaitsWhereItStopped) {
   LoseEveryHeart();
   _game->Wait(10s);
   EXPECT_EQ(TextOf("PurchaseRevive"), "+3 <sprite=1>");
+  EXPECT_EQ(CoinButtonFace(), theme::Art("button", theme::GREEN));
   EXPECT_EQ(TextOf("WatchAdsAndContinue"), "+1 <sprite=1> free");
 
   PressTogether("RevivePanel/PurchaseRevive", "RevivePanel/Refuse");
@@ -224,6 +230,7 @@ TEST_F(ReviveJourney, CoinsBuyThreeHeartsOnceAndTheClockWaitsWhereItStopped) {
 TEST_F(ReviveJourney, AnAdvertisementGivesOneHeartUntilThePlaysCapIsReached) {
   Begin(299);
   LoseEveryHeart();
+  EXPECT_EQ(CoinButtonFace(), theme::Art("button", theme::GREY));
   _game->Press("RevivePanel", "PurchaseRevive");
   _game->Press("RevivePanel", "WatchAdsAndContinue");
   SkipAdvertisement();
@@ -299,6 +306,7 @@ TEST_F(TimeOutJourney, CoinsBuyANewCountdownThatWaitsForATap) {
 TEST_F(TimeOutJourney, AnAdvertisementGivesFifteenSecondsUntilThePlaysCapIsReached) {
   Begin(299, 2);
   RunOutOfTime();
+  EXPECT_EQ(CoinButtonFace(), theme::Art("button", theme::GREY));
   _game->Press("TimeOutPanel", "PurchaseRevive");
   _game->Press("TimeOutPanel", "WatchAdsToRevive");
   SkipAdvertisement();
