@@ -69,6 +69,9 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
   Controller().currentHeart.Set(2);
   const std::vector<int> arrows = ArrowsOnBoard();
   const std::vector<Cell> farApart{{0, 0}, {500, 0}};
+  // One piece short of the most: a blocker fills it, and a pair of portals, two pieces, is one too many.
+  std::vector<std::vector<Cell>> nearlyFull(127, {{-256, 0}, {512, 0}});
+  nearlyFull.push_back({{-256, 1}, {511, 1}});
   const std::pair<std::string, const char*> cases[] = {
       {"{", "parse error"},
       {"{}", "no \"arrows\""},
@@ -85,7 +88,10 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
       {LevelText({{{0, 0}, {2000000000, 0}}}), "too large"},
       {LevelText({}, Hole(0, -2000000000)), "too large"},
       {LevelText({}, Portals({0, 7}, {0, 2000000000})), "too large"},
+      {LevelText({}, Portals({-2000000000, 7}, {0, 0})), "too large"},
+      {LevelText({}, Blocker(0, 2000000000, 1)), "too large"},
       {LevelText(std::vector(300, farApart)), "too many"},
+      {LevelText(nearlyFull, Portals({0, 7}, {3, 3})), "too many"},
   };
   for (const auto& [json, fault] : cases) {
     EXPECT_THAT([&] { Await(Controller().LoadLevelJson(json, 9)); },
@@ -110,6 +116,7 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
     }
   }
   EXPECT_NO_THROW(ReadPlayableLevel(LevelText(zigzags, R"(,"size":)" + At(200, 200))));
+  EXPECT_NO_THROW(ReadPlayableLevel(LevelText(nearlyFull, Blocker(0, 7, 1))));
   // The largest side, and pieces as far off the board as they may lie.
   EXPECT_NO_THROW(ReadPlayableLevel(
       LevelText({{{-256, 0}, {512, 0}}, {{0, -256}, {0, 512}}}, R"(,"size":)" + At(256, 256))));
