@@ -186,14 +186,23 @@ TEST_P(TapRuleTest, TheRulerTracesEveryArrowThatIsStillToBePlayed) {
   ruler._onObject = Object::Create("On");
   ruler.Toggle();
   EXPECT_THAT(Tracers(), ElementsAre(0, 1, 2));
+  EXPECT_TRUE(ruler._onObject->IsActiveSelf());
   EXPECT_TRUE(Controller().CanShowHint());
 
   Tap(1, 1);
   ruler.Toggle();
   EXPECT_THAT(Tracers(), IsEmpty());
+  EXPECT_FALSE(ruler._onObject->IsActiveSelf());
   ruler.Toggle();
   RunFor(1s);
   EXPECT_THAT(Tracers(), ElementsAre(1, 2));
+
+  // An arrow that bumps puts out its own.
+  Play(LevelText({RUNNER, WALL}));
+  EventManager::Raise(TracerToggleEvent{.isOn = true});
+  Tap(0, 1);
+  RunFor(1s);
+  EXPECT_THAT(Tracers(), ElementsAre(1));
 }
 
 TEST_F(BoardTest, EveryBumpAndEveryDepartureIsHeard) {
