@@ -44,10 +44,12 @@ TEST_F(RemoteValuesTest, AFetchThatFailsOrTimesOutIsReadyWithTheLastValues) {
   Publish({{"key", "old"}});
   Fetch();
   Publish({{"key", "new"}});
-  for (const Outage outage : {Outage::Failing, Outage::Hanging}) {
+  for (const auto& [outage, seconds] : {std::pair{Outage::Failing, 0}, {Outage::Hanging, 60}}) {
     Relaunch();
     Platform::SetOutage<Platform::RemoteConfig>(outage);
+    const double start = Time::Now(Clock::Real);
     EXPECT_EQ(Fetch(), 1);
+    EXPECT_NEAR(Time::Now(Clock::Real) - start, seconds, 1);
     EXPECT_THAT(Remote().AllValues(), ElementsAre(Pair("key", "old")));
     EXPECT_EQ(Settings::GetInt("remote_complete", -1), 0);
   }
@@ -107,7 +109,8 @@ TEST_F(TargetingTest, OnlyTheFirstDataAfterInitIsTakenButEveryHandOverIsAnnounce
   Target(R"([{"campaign": "spring", "value": "cheap"}, {"value": "dear"}])");
   int announced = 0;
   Hub().onConversionDataSuccess.Subscribe({}, [&] { ++announced; });
-  const ConversionMap spring{{"campaign", "spring"}, {"media_source", "poster"}};
+  const ConversionMap spring{
+      {"adgroup_id", "g"}, {"campaign", "spring"}, {"campaign_id", "7"}, {"media_source", "poster"}};
 
   Hub().OnConversionDataSuccess(spring);
   EXPECT_EQ(Price(), "default");
@@ -119,8 +122,12 @@ TEST_F(TargetingTest, OnlyTheFirstDataAfterInitIsTakenButEveryHandOverIsAnnounce
 
   EXPECT_EQ(Price(), "cheap");
   EXPECT_EQ(announced, 4);
-  EXPECT_THAT(Reports("user_properties"),
-              ElementsAre(R"(user_property campaign="spring")", R"(user_property campaign="spring")"));
+  const std::vector<std::string> properties{R"(user_property adgroup_id="g")",
+                                            R"(user_property campaign_id="7")",
+                                            R"(user_property campaign="spring")"};
+  std::vector<std::string> twice = properties;
+  twice.insert(twice.end(), properties.begin(), properties.end());
+  EXPECT_EQ(Reports("user_properties"), twice);
 }
 
 }  // namespace
