@@ -174,6 +174,18 @@ TEST_F(TrackersTest, ALevelLeftByQuittingIsReportedASecondIntoTheNextLaunch) {
   }
 }
 
+TEST_F(TrackersTest, ARunThatEndsWithinTheSecondLeavesTheLeftLevelToTheNextLaunch) {
+  EventManager::Raise(LevelCreatedEvent{.levelSession = _level});
+  LaunchAgain();
+  RunFor(500ms);
+  Trackers().GetObject().Destroy();
+  RunFor(2s);
+  EXPECT_EQ(Settings::GetInt("LastPlayState"), 1);
+  LaunchAgain();
+  RunFor(1100ms);
+  EXPECT_EQ(Logged("LAST SESSION 12 0 0"), 1);
+}
+
 TEST_F(TrackersTest, AFinishedOrRandomLevelIsNotReportedAsLeft) {
   EventManager::Raise(LevelCreatedEvent{.levelSession = _level});
   EventManager::Raise(GameFinishEvent{.session = _level});
