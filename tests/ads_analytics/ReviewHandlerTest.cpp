@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(, ReviewHandlerTest,
 
 using ReviewLaunchTest = ServicesTest;
 
-TEST_F(ReviewLaunchTest, ALaunchWithoutARequestSaysSo) {
+TEST_F(ReviewLaunchTest, EachLaunchNeedsARequestOfItsOwn) {
+  EXPECT_THAT([&] { Await(ReviewHandler::LaunchReview()); },
+              testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("no request")));
+  RegisterContent();
+  EXPECT_TRUE(Await(ReviewHandler::Request()));
   EXPECT_THAT([&] { Await(ReviewHandler::LaunchReview()); },
               testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("no request")));
 }
