@@ -33,11 +33,11 @@ class AttributionTest : public ServicesTest {
  protected:
   static AppsflyerManager& Manager() { return AppsflyerManager::Instance(); }
 
-  void StartAttribution() {
+  void StartAttribution(bool debugMode = true) {
     Config config;
     config.ids.SetID(EIDType::APPSFLYER_DEV_KEY, {"secret-key"});
     config.ids.SetID(EIDType::APPSFLYER_APP_ID, {"app"});
-    Manager().Init(true, config);
+    Manager().Init(debugMode, config);
     RunFrames(3);
   }
 };
@@ -49,6 +49,15 @@ TEST_F(AttributionTest, ItStartsOnceAndKeepsItsKeyOutOfTheLog) {
   EXPECT_EQ(Logged("INIT APPSFLYER True  appleid:app"), 1);
   EXPECT_EQ(Logged("AppsFlyerOnRequestResponse status code 200"), 1);
   EXPECT_EQ(Logged("secret-key"), 0);
+}
+
+TEST_F(AttributionTest, OnlyDebugModeLogsTheServicesResponses) {
+  StartAttribution(false);
+  Manager().LogAdRevenue({.adNetwork = "net"});
+  RunFrames(3);
+  EXPECT_EQ(Logged("INIT APPSFLYER False  appleid:app"), 1);
+  EXPECT_EQ(Logged("status code"), 0);
+  EXPECT_EQ(Logged("Attribution: "), 0);
 }
 
 TEST_F(AttributionTest, AFailedStartIsTriedAgainByTheNextCall) {
