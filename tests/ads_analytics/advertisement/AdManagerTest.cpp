@@ -138,7 +138,10 @@ TEST_F(AdManagerTest, AKindThatIsNotReadyIsLoadedAndWaitedForOnce) {
   for (const auto& [type, seconds] : {std::pair{Interstitial, 2}, {OpenAd, 3}, {Banner, 0}}) {
     const Task<bool> failing = _ads.ShowAd(type, {}, {}, true);
     EXPECT_NEAR(TimeOf(failing), seconds, 0.2);
-    EXPECT_FALSE(failing.Result() || WaitingPanel::Instance() || _ads.CanShowAd(RewardedAd));
+    EXPECT_FALSE(failing.Result() || WaitingPanel::Instance());
+    for (const PlacementType blocked : {Interstitial, OpenAd, RewardedAd}) {
+      EXPECT_FALSE(_ads.CanShowAd(blocked)) << EnumName(type) << " " << EnumName(blocked);
+    }
     RunFor(1100ms);
   }
   EXPECT_EQ(AdNetworkData().GetDelay(Banner | Interstitial), 500ms);
@@ -173,6 +176,18 @@ TEST_F(AdManagerTest, AReturnShowsOneAppOpenAdInPlaceOfTheBanner) {
   EXPECT_NEAR(TimeUntil([&] { return _ads.CanShowAd(OpenAd); }), 60, 0.2);
   LeaveAndReturn();
   RunUntil([&] { return _events.back() == "finished OpenAd"; }, 5s);
+}
+
+TEST_F(AdManagerTest, AReturnWithNoAppOpenAdDueLeavesTheBannerAlone) {
+  _player->level = 5;
+  Launch();
+  Await(_ads.ShowAd(Banner));
+  _events.clear();
+  LeaveAndReturn();
+  EXPECT_TRUE(IsBannerUp());
+  RunFor(3s);
+  EXPECT_TRUE(IsBannerUp());
+  EXPECT_THAT(_events, IsEmpty());
 }
 
 TEST_F(AdManagerTest, AReturnWhoseShowFailsDoesNotKeepTheNextReturnFromItsAd) {
