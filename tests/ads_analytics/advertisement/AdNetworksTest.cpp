@@ -2,6 +2,7 @@
 #include "ads_analytics/revenue/AdTracker.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Text.h"
 #include "platform/desktop/Outage.h"
 #include "platform/device/HeadlessDevice.h"
@@ -64,6 +65,15 @@ TEST_F(AdNetworksTest, TheTestSuiteShowsThatTheMediationHasConsentToSell) {
   for (const Text* text : Scenes::Find<Platform::TestAd>()->GetObject().FindAllInChildren<Text>())
     texts.push_back(text->GetText());
   EXPECT_THAT(texts, testing::Contains("Started: true\nConsent: true\nDo not sell: false"));
+}
+
+TEST_F(AdNetworksTest, TheServiceLogsInDetailOnlyWhenTheSettingsSayOne) {
+  for (const auto& [setting, shows] : {std::pair{2, 0}, {1, 1}}) {
+    Settings::SetInt("Max_AdapterDebug", setting);
+    Launch();
+    EXPECT_TRUE(Await(_ads.ShowAd(RewardedAd)));
+    EXPECT_EQ(Logged("Mediation: REWARDED show succeeded"), shows) << setting;
+  }
 }
 
 TEST_F(AdNetworksTest, FullScreenLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
