@@ -32,6 +32,7 @@ TEST_F(DocumentStoreTest, QueriesFilterOrderAndLimit) {
       {{.filters = {{"n", Equal, 2}}}, "c"},
       {{.filters = {{"n", NotEqual, 2}}}, "abe"},
       {{.filters = {{"n", GreaterOrEqual, 2}}}, "ac"},
+      {{.filters = {{"n", Greater, 2}}}, "a"},
       {{.filters = {{"n", Greater, 1}, {"n", Less, 3}}}, "bc"},
       {{.filters = {{"n", Less, "99"}}}, "e"},
       {{.orderBy = "n"}, "bcae"},
