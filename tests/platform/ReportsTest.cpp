@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using ReportsTest = ServicesTest;
 
 TEST_F(ReportsTest, AnalyticsKeepsTheOrderAndKindsOfParameters) {
@@ -40,8 +41,64 @@ TEST_F(ReportsTest, AFileIsCappedAndSurvivesAFullDisk) {
   }
   file.Write("last");
   EXPECT_EQ(Logged("Reports are being dropped"), 1);
+  {
+    const FullDisk trouble;
+    file.Write("lost");
+  }
+  EXPECT_EQ(Logged("Reports are being dropped"), 2);
   EXPECT_LE(_dataDir.Read("services/big.jsonl").size(), ReportFile::MAX_BYTES);
+  EXPECT_LE(_dataDir.Read("services/big.jsonl.old").size(), ReportFile::MAX_BYTES);
   EXPECT_TRUE(_dataDir.Read("services/big.jsonl").ends_with("}}\n{\"event\":\"last\",\"params\":{}}\n"));
+}
+
+TEST_F(ReportsTest, AnalyticsOutOfOrderKeepsNothing) {
+  Analytics& analytics = PerRun<Analytics>();
+  analytics.SetCollectionEnabled(true);
+  SetOutage<Analytics>(Outage::Hanging);
+  analytics.LogEvent("held", {});
+  analytics.SetUserProperty("held", "1");
+  SetOutage<Analytics>(Outage::Failing);
+  EXPECT_THROW(analytics.LogEvent("failed", {}), ServiceError);
+  analytics.SetUserProperty("failed", "2");
+  SetOutage<Analytics>(Outage::None);
+  analytics.SetUserProperty("kept", "3");
+  EXPECT_THAT(Reports("analytics"), IsEmpty());
+  EXPECT_THAT(Reports("user_properties"), ElementsAre(R"(user_property kept="3")"));
+}
+
+TEST_F(ReportsTest, OnlyTheFirstStartOfARunReportsTheFirstLineOfTheReferrer) {
+  _dataDir.Write("services/install_referrer.txt", "source=poster\r\nmore\n");
+  SetOutage<CostAttribution>(Outage::Failing);
+  PerRun<CostAttribution>().StartTracking();
+  RunFrames();
+  SetOutage<CostAttribution>(Outage::None);
+  PerRun<CostAttribution>().StartTracking();
+  RunFrames();
+  EXPECT_THAT(Reports("cost_attribution"), IsEmpty());
+
+  Relaunch();
+  PerRun<CostAttribution>().StartTracking();
+  PerRun<CostAttribution>().StartTracking();
+  RunFrames();
+  EXPECT_THAT(Reports("cost_attribution"),
+              ElementsAre(R"(tracking_started install_referrer="source=poster")"));
+}
+
+TEST_F(ReportsTest, TheSocialNetworkHearsOfTheAppOnlyWhileItIsUpAndInitialized) {
+  Social& social = PerRun<Social>();
+  SetOutage<Social>(Outage::Failing);
+  Await(social.Init({.appId = "early"}));
+  EXPECT_FALSE(social.IsInitialized());
+  SetOutage<Social>(Outage::None);
+  social.ActivateApp();
+
+  Await(social.Init({.appId = "app", .locale = "fr_FR"}));
+  EXPECT_TRUE(social.IsInitialized());
+  SetOutage<Social>(Outage::Failing);
+  social.ActivateApp();
+  SetOutage<Social>(Outage::None);
+  social.ActivateApp();
+  EXPECT_THAT(Reports("social"), ElementsAre(R"(activate_app app_id="app" locale="fr_FR")"));
 }
 
 TEST_F(ReportsTest, ConversionDataIsDeliveredOnlyWhenItIsSound) {
