@@ -9,6 +9,8 @@
 #include "platform/services/PushMessaging.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/StoreReview.h"
+#include "support/DiskTrouble.h"
+#include "support/Reports.h"
 
 namespace Platform {
 namespace {
@@ -24,6 +26,10 @@ TEST_F(ServicesTest, AnOutageFailsOrHoldsBackOneService) {
   EXPECT_FALSE(signIn.IsDone());
   SetOutage<Authentication>(Outage::Failing);
   EXPECT_THROW(Await(signIn), ServiceError);
+
+  SetOutage<NotificationCenter>(Outage::Failing);
+  EXPECT_FALSE(PerRun<NotificationCenter>().HasPermission("game"));
+  EXPECT_THROW(Await(PerRun<NotificationCenter>().RequestPermission("game")), ServiceError);
 }
 
 TEST_F(ServicesTest, AReplacedServiceCancelsWhatItOwed) {
@@ -57,21 +63,39 @@ TEST_F(ServicesTest, AFullScreenAdCannotTakeTheScreenFromAnother) {
 }
 
 TEST_F(ServicesTest, TheAnonymousUserLasts) {
+  _dataDir.Write("services/user_id.txt", "");
+  Relaunch();
+  EXPECT_FALSE(PerRun<Authentication>().CurrentUser());
+  {
+    const FullDisk trouble;
+    EXPECT_THROW(Await(PerRun<Authentication>().SignInAnonymously()), ServiceError);
+  }
   EXPECT_FALSE(PerRun<Authentication>().CurrentUser());
   const std::string id = Await(PerRun<Authentication>().SignInAnonymously()).user.value().id;
+  EXPECT_FALSE(id.empty());
   Relaunch();
   EXPECT_EQ(Await(PerRun<Authentication>().SignInAnonymously()).user.value().id, id);
 }
 
-TEST_F(ServicesTest, AWaitingMessageIsDeliveredOnce) {
-  std::string senders;
-  _dataDir.Write("services/push_messages.json", R"([{"from": "a", "body": "Hello"}, {"from": "b"}])");
-  PerRun<PushMessaging>().onMessageReceived.Subscribe(
-      {}, [&](const PushMessage& message) { senders += message.from; });
+TEST_F(ServicesTest, AWaitingMessageIsDeliveredOnceTheServiceAnswers) {
+  std::vector<std::string> heard;
+  _dataDir.Write("services/push_messages.json",
+                 R"([{"from": "a", "title": "Hi", "body": "Hello"}, {"from": "b"}])");
+  PerRun<PushMessaging>().onTokenReceived.Subscribe({},
+                                                    [&](const std::string&) { heard.push_back("token"); });
+  PerRun<PushMessaging>().onMessageReceived.Subscribe({}, [&](const PushMessage& message) {
+    heard.push_back(message.from + ":" + message.title + ":" + message.body);
+  });
+  SetOutage<PushMessaging>(Outage::Failing);
+  PerRun<PushMessaging>().Register();
+  RunFrames();
+  EXPECT_THAT(heard, testing::IsEmpty());
+
+  SetOutage<PushMessaging>(Outage::None);
   PerRun<PushMessaging>().Register();
   PerRun<PushMessaging>().Register();
   RunFrames();
-  EXPECT_EQ(senders, "ab");
+  EXPECT_THAT(heard, testing::ElementsAre("token", "a:Hi:Hello", "b::", "token"));
 }
 
 TEST_F(ServicesTest, OnlyTheNewestReviewTicketIsGoodAndOnlyOnce) {
@@ -81,6 +105,17 @@ TEST_F(ServicesTest, OnlyTheNewestReviewTicketIsGoodAndOnlyOnce) {
   EXPECT_EQ(Await(review.Launch(stale)), ReviewError::ErrorLaunchingFlow);
   EXPECT_EQ(Await(review.Launch(ticket)), ReviewError::NoError);
   EXPECT_EQ(Await(review.Launch(ticket)), ReviewError::ErrorLaunchingFlow);
+}
+
+TEST_F(ServicesTest, AStoreOutOfOrderGivesNoTicketAndLaunchesNothing) {
+  StoreReview& review = PerRun<StoreReview>();
+  const ReviewTicket ticket = Await(review.Request()).ticket.value();
+  SetOutage<StoreReview>(Outage::Failing);
+  const ReviewRequest refused = Await(review.Request());
+  EXPECT_EQ(refused.error, ReviewError::ErrorRequestingFlow);
+  EXPECT_FALSE(refused.ticket);
+  EXPECT_EQ(Await(review.Launch(ticket)), ReviewError::ErrorLaunchingFlow);
+  EXPECT_THAT(Reports("reviews"), testing::IsEmpty());
 }
 
 TEST_F(ServicesTest, NotificationsOutlastTheRunAndFallDue) {
@@ -107,6 +142,10 @@ TEST_F(ServicesTest, NotificationsOutlastTheRunAndFallDue) {
   Relaunch();
   EXPECT_EQ(center().StatusOf(1), NotificationStatus::Delivered);
   EXPECT_EQ(center().StatusOf(2), NotificationStatus::Unknown);
+  center().Cancel(1);
+
+  Relaunch();
+  EXPECT_EQ(center().StatusOf(1), NotificationStatus::Unknown);
 }
 
 TEST_F(ServicesTest, ADamagedFileIsSetAsideAndCountsAsMissing) {
