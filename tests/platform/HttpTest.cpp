@@ -30,14 +30,14 @@ TEST_F(HttpTest, GetsAndPosts) {
 
 TEST_F(HttpTest, FailuresComeLaterAndDoNotRepeatTheAddress) {
   const LoopbackServer refusing({.status = 503});
+  const LoopbackServer moving({.status = 302});
   const LoopbackServer silent({.hangs = true});
   const LoopbackServer flooding({.body = std::string((32 << 20) + 1, 'x')});
   const std::string closed = LoopbackServer(LoopbackServer::Reply{}).Url("/secret");
-  const std::pair<std::string, std::string> cases[] = {{refusing.Url("/secret"), "503"},
-                                                       {flooding.Url("/secret"), "too large"},
-                                                       {closed, "connect"},
-                                                       {silent.Url("/secret"), "Timeout"},
-                                                       {"file:///secret", "Not a web address"}};
+  const std::pair<std::string, std::string> cases[] = {
+      {refusing.Url("/secret"), "503"},       {moving.Url("/secret"), "302"},
+      {flooding.Url("/secret"), "too large"}, {closed, "connect"},
+      {silent.Url("/secret"), "Timeout"},     {"file:///secret", "Not a web address"}};
   for (const auto& [url, reason] : cases) {
     const auto request = Http::Get(url, reason == "Timeout" ? 50ms : Http::DEFAULT_TIMEOUT);
     EXPECT_FALSE(request.IsDone());

@@ -115,6 +115,22 @@ TEST_F(ReportsTest, ConversionDataIsDeliveredOnlyWhenItIsSound) {
   EXPECT_EQ(Logged("is no JSON object"), 1);
 }
 
+TEST_F(ReportsTest, AStartOutOfOrderIsAnsweredUnavailableAndDeliversNoData) {
+  std::vector<std::string> heard;
+  Attribution& attribution = PerRun<Attribution>();
+  attribution.onStartResponse.Subscribe({}, [&](int status) { heard.push_back(std::to_string(status)); });
+  attribution.onConversionData.Subscribe({}, [&](const std::string&) { heard.push_back("data"); });
+  attribution.onConversionDataFailed.Subscribe({}, [&](const std::string&) { heard.push_back("failed"); });
+  _dataDir.Write("services/conversion_data.json", R"({"campaign": "spring"})");
+  SetOutage<Attribution>(Outage::Failing);
+  attribution.Start();
+  RunFrames();
+  SetOutage<Attribution>(Outage::None);
+  attribution.Start();
+  RunFrames();
+  EXPECT_THAT(heard, ElementsAre("503", "failed", "200", "data"));
+}
+
 TEST_F(ReportsTest, AnEventIsAnsweredForAsTheServiceIsOnceItAnswers) {
   std::vector<int> statuses;
   Attribution& attribution = PerRun<Attribution>();
