@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include "platform/ServicesTest.h"
 #include "platform/services/RemoteConfig.h"
@@ -33,8 +35,13 @@ TEST_F(RemoteConfigTest, ValuesCountOnceActivatedAndOutlastAFailedFetch) {
   EXPECT_EQ(Config().AllValues(), values);
 
   const std::string bottomless = "{\"a\":" + std::string(50000, '[') + std::string(50000, ']') + "}";
-  for (const std::string& broken : {std::string("{\"text\": "), std::string("[]"), bottomless}) {
-    Publish(broken);
+  const std::optional<std::string> broken[] = {"{\"text\": ", "[]", bottomless, std::nullopt};
+  for (const auto& text : broken) {
+    if (text) {
+      Publish(*text);
+    } else {
+      std::filesystem::remove(_dataDir.PathOf("services/remote_config.json"));
+    }
     Relaunch();
     EXPECT_THROW(Await(Config().Fetch(0s)), ServiceError);
     EXPECT_FALSE(Await(Config().Activate()));
