@@ -30,6 +30,17 @@ TEST_F(ServicesTest, AnOutageFailsOrHoldsBackOneService) {
   SetOutage<NotificationCenter>(Outage::Failing);
   EXPECT_FALSE(PerRun<NotificationCenter>().HasPermission("game"));
   EXPECT_THROW(Await(PerRun<NotificationCenter>().RequestPermission("game")), ServiceError);
+
+  int initialized = 0;
+  PerRun<Mediation>().onInitialized.Subscribe({}, [&] { ++initialized; });
+  SetOutage<Mediation>(Outage::Failing);
+  PerRun<Mediation>().Initialize();
+  RunFrames();
+  EXPECT_EQ(initialized, 0);
+  SetOutage<Mediation>(Outage::None);
+  PerRun<Mediation>().Initialize();
+  RunFrames();
+  EXPECT_EQ(initialized, 1);
 }
 
 TEST_F(ServicesTest, AReplacedServiceCancelsWhatItOwed) {
