@@ -179,5 +179,16 @@ TEST_F(ServicesTest, ADamagedFileIsSetAsideAndCountsAsMissing) {
   }
 }
 
+TEST_F(ServicesTest, ADamagedFileThatCannotBeMovedAsideStaysAndCountsAsMissing) {
+  _dataDir.Write("services/remote_config_active.json", "[]");
+  {
+    const ReadOnlyFolder trouble(_dataDir.PathOf("services"));
+    Relaunch();
+  }
+  EXPECT_TRUE(PerRun<RemoteConfig>().AllValues().empty());
+  EXPECT_EQ(_dataDir.Read("services/remote_config_active.json"), "[]");
+  EXPECT_EQ(Logged("is damaged, and cannot be moved aside"), 1);
+}
+
 }  // namespace
 }  // namespace Platform
