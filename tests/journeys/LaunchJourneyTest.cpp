@@ -69,6 +69,8 @@ TEST_F(LaunchJourney, TheBarFillsInThreeStagesAndTheHomeScreenComesInTime) {
 TEST_F(LaunchJourney, ANewPlayerStaysCoveredUntilLevelOne) {
   Launch();
   _game->Until("HomePanel");
+  // A new player is on level 1, and waits at 0.9 of the bar like everyone else.
+  EXPECT_GT(State().time, 4.3);
   _game->Until(
       [this] {
         EXPECT_TRUE(_game->IsShown("Transitioner"));

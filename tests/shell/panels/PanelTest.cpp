@@ -76,6 +76,38 @@ TEST_F(PanelTest, APopUpClosesOnceTakesNoInputMeanwhileAndIsDestroyed) {
   EXPECT_EQ(PanelManager::Instance().GetPanel<Plain>(), nullptr);
 }
 
+TEST_F(PanelTest, AKeptPanelComesBackTakingInputAndClosesAgain) {
+  const auto panel = Open("PopUp");
+  panel->destroyOnDeactive = false;
+  const Button& button = panel->GetObject().FindChild("Content")->Get<Button>();
+  for (int round = 0; round < 2; ++round) {
+    panel->Close();
+    RunFor(1s);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->GetObject().IsActiveSelf()) << round;
+    panel->Show();
+    RunFor(1s);
+    EXPECT_TRUE(button.IsInteractable()) << round;
+    EXPECT_TRUE(panel->TakeChoice()) << round;
+    panel->GiveChoiceBack();
+  }
+}
+
+TEST_F(PanelTest, OnlyAShownPanelAnnouncesItsHiding) {
+  std::vector<std::string> hidden;
+  PanelManager::OnPanelHiddenEvent().Subscribe(
+      {}, [&](Panel& panel) { hidden.push_back(panel.GetObject().Name()); });
+  const auto unseen = Await(PanelManager::CreateAsync<Other>("Other"));
+  unseen->Close();
+  RunFor(1s);
+  EXPECT_FALSE(unseen);
+  EXPECT_THAT(hidden, testing::IsEmpty());
+
+  Open("Plain")->Close();
+  RunFor(1s);
+  EXPECT_EQ(hidden.size(), 1);
+}
+
 TEST_F(PanelTest, APanelTakesOneChoice) {
   const auto panel = Open("PopUp");
   EXPECT_TRUE(panel->TakeChoice());

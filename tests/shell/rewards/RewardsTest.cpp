@@ -91,6 +91,8 @@ TEST_F(RewardsTest, OneBadEntryFailsTheParseAndLeavesNothingForTheNext) {
 TEST_F(RewardsTest, HeapsRewardsOfOneItemIntoTheFirst) {
   EXPECT_THAT(Describe(Heap(GetRewards("CoinToken,5,Minimize;;HintToken,1;CoinToken,7"))),
               ElementsAre("CoinToken 12 Minimize", "HintToken 1 None"));
+  EXPECT_THAT(Describe(Heap(GetRewards("CoinToken,2147483000;CoinToken,1000;CoinToken,-5"))),
+              ElementsAre("CoinToken 2147483642 None"));
   EXPECT_FALSE(Heap(std::nullopt));
 }
 
