@@ -58,12 +58,13 @@ TEST_F(EventBuilderTest, AFailingServiceLosesTheEventAndNothingElse) {
 struct RevenueCase {
   std::string format;
   std::string thirdEvent;
+  std::optional<std::string> place = "ours";
 };
 
 class AdRevenueTest : public ServicesTest, public testing::WithParamInterface<RevenueCase> {};
 
 TEST_P(AdRevenueTest, TheFormatDecidesTheThirdEvent) {
-  const auto& [format, thirdEvent] = GetParam();
+  const auto& [format, thirdEvent, place] = GetParam();
   FirebaseAnalysticManager::Instance().Init();
   FirebaseAnalysticManager::Instance().LogAdRevenue({.revenue = 0.25,
                                                      .platform = Modules::AdTracker::MediationNetwork::Custom,
@@ -72,18 +73,18 @@ TEST_P(AdRevenueTest, TheFormatDecidesTheThirdEvent) {
                                                      .adUnit = "unit",
                                                      .adFormat = format,
                                                      .placement = "theirs",
-                                                     .place = "ours"},
+                                                     .place = place},
                                                     7, 3);
-  const std::string parameters =
-      R"( ad_platform="Custom" ad_network="net" ad_unit_name="unit" ad_format=")" + format +
-      R"(" placement="ours" currency="USD" value=0.25 level_mode="Tracking_Level" level="7")";
+  const std::string parameters = R"( ad_platform="Custom" ad_network="net" ad_unit_name="unit" ad_format=")" +
+                                 format + R"(" placement=")" + place.value_or("") +
+                                 R"(" currency="USD" value=0.25 level_mode="Tracking_Level" level="7")";
   std::vector expected{"ad_revenue_sdk" + parameters, "ad_impression" + parameters};
   if (!thirdEvent.empty()) expected.push_back(thirdEvent + parameters);
   EXPECT_EQ(Reports("analytics"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AdRevenueTest,
-                         testing::Values(RevenueCase{"BANNER", ""},
+                         testing::Values(RevenueCase{"BANNER", ""}, RevenueCase{"INTER", "", std::nullopt},
                                          RevenueCase{"REWARDED", "ad_reward_zizudo"},
                                          RevenueCase{"AppOpen", "th_openad_native_revenue"},
                                          RevenueCase{"NATIVE_REWARD", "th_openad_native_revenue"}),
