@@ -113,6 +113,16 @@ TEST_F(AdManagerTest, AShowBlocksTheOtherKindsAndANewBlockReplacesALongerOne) {
   EXPECT_NEAR(TimeUntil([&] { return _ads.CanShowAd(Interstitial); }), 7, 0.2);
 }
 
+TEST_F(AdManagerTest, AnyShowHoldsBackTheInterstitialAndTheAppOpenAdForTheCoolDown) {
+  _rules.adCoolDown = 30;
+  Launch();
+  Await(_ads.ShowAd(RewardedAd));
+  RunFor(29s);
+  EXPECT_FALSE(_ads.CanShowAd(Interstitial) || _ads.CanShowAd(OpenAd));
+  RunFor(1500ms);
+  EXPECT_TRUE(_ads.CanShowAd(Interstitial) && _ads.CanShowAd(OpenAd));
+}
+
 TEST_F(AdManagerTest, WhileBusyOnlyARewardedRequestFailsAndThatClearsTheFlag) {
   Launch();
   const Task<bool> show = _ads.ShowAd(Interstitial);
@@ -169,6 +179,8 @@ TEST_F(AdManagerTest, AReturnShowsOneAppOpenAdInPlaceOfTheBanner) {
   EXPECT_FALSE(IsBannerUp());
   LeaveAndReturn();
   EXPECT_NEAR(TimeUntil(IsTestAdUp), 0.6, 0.2);
+  // The wait overlay was put up before the advertisement, which took it down once shown.
+  EXPECT_TRUE(Catalogue::IsLoaded(WaitingPanel::RESOURCE_PATH));
   EXPECT_NEAR(TimeUntil(IsBannerUp), 0.5, 0.2);
   EXPECT_THAT(_events, ElementsAre("started OpenAd", "finished OpenAd", "started Banner", "finished Banner"));
 
