@@ -162,6 +162,7 @@ TEST_F(TrackersTest, GrantsAndSpendsCarryTheBalance) {
 
 TEST_F(TrackersTest, ALevelLeftByQuittingIsReportedASecondIntoTheNextLaunch) {
   EventManager::Raise(LevelCreatedEvent{.levelSession = _level});
+  EXPECT_EQ(Settings::GetInt("LastPlayStep", -1), 0);
   LaunchAgain();
   RunFor(900ms);
   EXPECT_THAT(Reports("analytics"), ElementsAre(_levelStart));
