@@ -68,6 +68,11 @@ TEST_F(DrawingTest, TheCameraMapsBetweenWorldAndScreen) {
   _camera.GetObject().SetPosition({2, 1});
   EXPECT_EQ(_camera.WorldToScreen({3, 11}), Vec2(300, 1000));
   EXPECT_EQ(_camera.VisibleArea(), (Rect{{-3, -9}, {7, 11}}));
+
+  auto& close = Object::Create("Close").Add<Camera>();
+  EXPECT_EQ(Camera::Main(), &close) << "The newest camera shows the world.";
+  close.SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), &_camera);
 }
 
 TEST_F(DrawingTest, OrderIsByLayerThenOrderThenAgeThroughEveryChange) {
@@ -257,11 +262,17 @@ TEST_F(DrawingTest, SpritesLinesTextAndFillsShareOneDrawCallUntilAClip) {
     batcher.PushClip({{0, 0}, {100, 100}});
     batcher.PushClip({{50, 60}, {200, 200}});
     batcher.Fill(Screen::Bounds(), Color::BLACK);
+    batcher.PopClip();
+    batcher.Fill(Screen::Bounds(), Color::BLACK);
+    batcher.PopClip();
+    batcher.Fill(Screen::Bounds(), Color::BLACK);
   });
   const auto& batches = Drawing::BuildFrame().Batches();
-  ASSERT_EQ(batches.size(), 2);
+  ASSERT_EQ(batches.size(), 4);
   EXPECT_EQ(batches[0].clip, Screen::Bounds()) << "What was drawn before the clip is not cut by it.";
   EXPECT_EQ(batches[1].clip, (Rect{{50, 900}, {100, 940}}));
+  EXPECT_EQ(batches[2].clip, (Rect{{0, 900}, {100, 1000}})) << "A clip taken off leaves the one around it.";
+  EXPECT_EQ(batches[3].clip, Screen::Bounds());
 }
 
 TEST_F(DrawingTest, TheAtlasDropsOldPicturesButNotWhatEveryFrameNeeds) {

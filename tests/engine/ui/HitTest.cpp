@@ -1,8 +1,10 @@
 #include "UiTest.h"
 #include "engine/input/Pointers.h"
+#include "engine/render/Drawing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "support/SeenVertices.h"
 
 namespace {
 
@@ -53,6 +55,21 @@ TEST_F(HitTest, AClickNeedsTheSameTargetAtBothEnds) {
   EXPECT_EQ(_clicks, 1);
 }
 
+TEST_F(HitTest, AButtonIsHeldUntilItsLastFingerLiftsAndLooksHeldOnlyWhileItAnswers) {
+  Finger second(*_engine, 1);
+  _finger.Down(At(0, 0));
+  second.Down(At(20, 0));
+  EXPECT_NE(_button.Tint(), Color::WHITE);
+  _finger.Up();
+  EXPECT_TRUE(_button.IsPressed());
+  _button.SetInteractable(false);
+  EXPECT_EQ(_button.Tint(), Color::WHITE);
+  _button.SetInteractable(true);
+  second.Up();
+  EXPECT_FALSE(_button.IsPressed());
+  EXPECT_EQ(_button.Tint(), Color::WHITE);
+}
+
 TEST_F(HitTest, AButtonThatGoesWhileItIsHeldClicksNothing) {
   _finger.Down(At(0, 0));
   _panel.Destroy();
@@ -92,6 +109,8 @@ TEST_F(HitTest, CanvasesAreSortedByOrderWhereverTheyAreInTheTree) {
   auto& canvas = inner.Add<Canvas>(-1);
   Object& cover = AddBox(inner, {0, 0}, {400, 400});
   cover.Add<Button>();
+  cover.Add<Image>();
+  const std::size_t shown = SeenVertices(Drawing::BuildFrame()).size();
   EXPECT_EQ(Canvas::Pick(At(0, 0)), &_button.GetObject());
   canvas.SetSortingOrder(1);
   EXPECT_EQ(Canvas::Pick(At(0, 0)), &cover);
@@ -99,6 +118,11 @@ TEST_F(HitTest, CanvasesAreSortedByOrderWhereverTheyAreInTheTree) {
   EXPECT_EQ(Canvas::Pick(At(0, 0)), &cover) << "Of two with one order, the one placed last is on top.";
   inner.SetActive(false);
   EXPECT_EQ(Canvas::Pick(At(0, 0)), &_button.GetObject());
+  canvas.SetSortingOrder(2);
+  EXPECT_EQ(Canvas::Pick(At(0, 0)), &_button.GetObject());
+  inner.SetActive(true);
+  EXPECT_EQ(SeenVertices(Drawing::BuildFrame()).size(), shown)
+      << "A canvas given a new order while hidden is drawn once.";
 }
 
 TEST_F(HitTest, TheTargetTurnsAndScalesWithItsParents) {
