@@ -200,6 +200,24 @@ TEST_F(DrawingTest, AFrameGoesOnFromTheLastDrawingOnlyWhatChangedAndShowsWhatADr
   EXPECT_EQ(silent.draws, 4);
 }
 
+TEST_F(DrawingTest, ALineShowsEveryChangeAsALineMadeAnewWould) {
+  auto& line = Object::Create("Line").Add<LineRenderer>();
+  line.SetPoints({{-1, 0}, {0, 0}, {1, 1}});
+  Drawing::BuildFrame();
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a point", [&] { line.SetPoint(2, {1, -1}); }},
+      {"colours", [&] { line.SetColors(Color::BLACK, {.g = 1}); }},
+      {"a width", [&] { line.SetWidth(0.3f); }},
+      {"a zoom", [&] { _camera.SetOrthoSize(3); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    const std::vector<Vertex> shown = SeenVertices(Drawing::BuildFrame());
+    line.SetPoints(std::vector(line.Points()));
+    EXPECT_EQ(shown, SeenVertices(Drawing::BuildFrame())) << name;
+  }
+}
+
 TEST_F(DrawingTest, AClipThatPlaysIsDrawnAgainWhenItsPoseChanges) {
   Skeleton& head = Object::Create("Head").Add<SkeletonRenderer>("snake_head").skeleton;
   head.Play("idle", true);
