@@ -255,6 +255,8 @@ TEST_F(DrawingTest, WhatAFigureOrAnEffectShowsLaterIsRasterisedWithItsFirstDrawi
   sparkles.Play();
   head.Play("idle", true);
   EXPECT_GT(NewPictures(), 0);
+  head.SetSkin("closed_left", Sprite("board/tile"));
+  EXPECT_EQ(NewPictures(), 1) << "A new skin for closed eyes is ready before they close.";
 
   int later = 0;
   for (int frame = 0; frame < 8 * 60; ++frame) {
