@@ -218,6 +218,32 @@ TEST_F(DrawingTest, ALineShowsEveryChangeAsALineMadeAnewWould) {
   }
 }
 
+TEST_F(DrawingTest, AWorldTextShowsEveryChangeAsATextMadeAnewWould) {
+  auto& text = Object::Create("Text").Add<TextRenderer>();
+  text.SetText("12");
+  Drawing::BuildFrame();
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a text", [&] { text.SetText("345"); }},
+      {"a size", [&] { text.SetStyle({.size = 1}); }},
+      {"a size, then the same text",
+       [&] {
+         text.SetStyle({.size = 0.7f});
+         text.SetText("345");
+       }},
+      {"a colour", [&] { text.SetStyle({.size = 0.7f, .color = {.b = 1}}); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    const std::vector<Vertex> shown = SeenVertices(Drawing::BuildFrame());
+    text.SetEnabled(false);
+    Object& anew = Object::Create("Anew");
+    anew.Add<TextRenderer>(text.Style()).SetText(text.GetText());
+    EXPECT_EQ(shown, SeenVertices(Drawing::BuildFrame())) << name;
+    anew.Dismiss();
+    text.SetEnabled(true);
+  }
+}
+
 TEST_F(DrawingTest, AClipThatPlaysIsDrawnAgainWhenItsPoseChanges) {
   Skeleton& head = Object::Create("Head").Add<SkeletonRenderer>("snake_head").skeleton;
   head.Play("idle", true);
