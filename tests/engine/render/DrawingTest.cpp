@@ -244,6 +244,17 @@ TEST_F(DrawingTest, AWorldTextShowsEveryChangeAsATextMadeAnewWould) {
   }
 }
 
+TEST_F(DrawingTest, AFrameWithNoCameraLeavesNothingForTheNextToGoOnFrom) {
+  AddSprite(1);
+  AddSprite(2).GetObject().SetPosition({1, 1});
+  DrawOver([](Batcher& batcher) { batcher.Fill({{0, 0}, {50, 50}}, {.r = 9 / 255.0f}); });
+  EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 9));
+  _camera.SetEnabled(false);
+  EXPECT_THAT(DrawnMarks(), ElementsAre(9));
+  _camera.SetEnabled(true);
+  EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 9));
+}
+
 TEST_F(DrawingTest, AClipThatPlaysIsDrawnAgainWhenItsPoseChanges) {
   Skeleton& head = Object::Create("Head").Add<SkeletonRenderer>("snake_head").skeleton;
   head.Play("idle", true);
