@@ -64,6 +64,13 @@ TEST_F(ControlsTest, AScrollViewTakesADragFromItsButtonAndHidesWhatLeavesIt) {
   _finger.Down(At(0, 0)).Move(At(0, 150)).Up();
   RunFor(1s);
   EXPECT_EQ(view.content->AnchoredPosition().y, 0) << "Content shorter than its window stays at the top.";
+
+  view.content->SetSize({400, 1000});
+  view.SetVerticalNormalizedPosition(1);
+  view.SetInteractable(false);
+  _finger.Down(At(0, 0)).Move(At(0, 150)).Up();
+  RunFor(1s);
+  EXPECT_EQ(view.content->AnchoredPosition().y, 0) << "A locked view does not scroll.";
 }
 
 TEST_F(ControlsTest, ATextFieldTakesKeysOnlyWhileFocusedAndShowsTheEndOfALongText) {
