@@ -5,8 +5,9 @@
 
 bool Control::IsInteractable() const {
   for (const Object* object = &GetObject(); object; object = object->Parent()) {
+    // A group that is switched off has no say, as in drawing and in touches.
     const auto* group = object->Find<CanvasGroup>();
-    if (group && !group->IsInteractable()) return false;
+    if (group && group->IsEnabled() && !group->IsInteractable()) return false;
   }
   return _interactable;
 }

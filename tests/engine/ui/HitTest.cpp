@@ -102,6 +102,12 @@ TEST_F(HitTest, ALockedGroupSwallowsTouchesAndAnOpenOneLetsThemThrough) {
   group.SetBlocksRaycasts(false);
   _finger.Tap(At(0, 0));
   EXPECT_EQ(_piece.clicks, 1);
+
+  // A group that is switched off has no say, neither over touches nor over its buttons.
+  group.SetBlocksRaycasts(true);
+  group.SetEnabled(false);
+  _finger.Tap(At(0, 0));
+  EXPECT_EQ(_clicks, 1);
 }
 
 TEST_F(HitTest, CanvasesAreSortedByOrderWhereverTheyAreInTheTree) {
