@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -145,6 +147,27 @@ TEST_F(HudJourney, TheZoomBarSetsTheCameraAndFollowsIt) {
   EXPECT_EQ(State().orthoSize, 7);
   Press("Out");
   EXPECT_FLOAT_EQ(State().orthoSize.value(), 7.4f);
+}
+
+TEST_F(HudJourney, ATapOnTheZoomBarBesideItsControlsReachesNoArrowBeneath) {
+  // A board of full rows, zoomed in until its lower rows lie under the bar.
+  std::string arrows;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; x += 2) {
+      if (!arrows.empty()) arrows += ",";
+      arrows += fmt::format(R"({{"nodes":[{{"x":{},"y":{}}},{{"x":{},"y":{}}}]}})", x + 1, y, x, y);
+    }
+  }
+  StartLevel({.level = 20}, R"({"size":{"x":8,"y":16},"arrows":[)" + arrows + "]}");
+  for (int step = 0; step < 10; ++step) _game->Press("GamePanel", "In");
+  _game->Wait(400ms);
+  const auto& taps = Record<Gameplay::SnakeBodyClickedEvent>();
+  const Rect bar = RectOf(Shown("ZoomBar")).CanvasRect();
+  // Between the slider and the bar's lower edge.
+  _game->TapScreen(Canvas::CanvasToScreen({(bar.min.x + bar.max.x) / 2, bar.min.y + 2}));
+  _game->Wait(400ms);
+  EXPECT_THAT(taps, IsEmpty());
+  EXPECT_EQ(State().arrowsLeft, 64);
 }
 
 TEST_F(HudJourney, TheZoomBarComesFromLevelSevenOn) {
