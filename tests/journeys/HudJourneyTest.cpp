@@ -112,8 +112,10 @@ TEST_F(HudJourney, OneTokenBuysTheRulerAndAHintSwitchesItOff) {
   StartLevel({.level = 20, .hints = 1, .rulers = 2});
   Press("RulerBoosterButton");
   EXPECT_THAT(State().tracers, Optional(ElementsAre(0, 1, 2, 3)));
+  EXPECT_EQ(TextOf("On"), "ON");
   Press("RulerBoosterButton");
   EXPECT_THAT(State().tracers, Optional(IsEmpty()));
+  EXPECT_EQ(TextOf("Off"), "OFF");
   Press("RulerBoosterButton");
   Press("HintButton");
   EXPECT_THAT(State().tracers, Optional(ElementsAre(3)));
