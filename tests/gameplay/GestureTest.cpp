@@ -58,12 +58,17 @@ TEST_F(GestureTest, PanAndPinchBeginOnLevelSeven) {
   Spread(2);
   EXPECT_FLOAT_EQ(Zoom(), 20);
   EXPECT_LT(CameraAt().y, 0);
+  // Three pixels of spread are already a pinch.
+  Spread(3);
+  EXPECT_FLOAT_EQ(Zoom(), 20 - 0.03f * 3);
 }
 
 TEST_F(GestureTest, TheCameraKeepsToItsLimits) {
   Play(Level(), 7);
   for (int i = 0; i < 20; ++i) Drag({-250, -500});
   EXPECT_NEAR(glm::distance(CameraAt(), Vec2(9.5f, 3)), 0, 1e-3f);
+  for (int i = 0; i < 20; ++i) Drag({250, 500});
+  EXPECT_NEAR(glm::distance(CameraAt(), Vec2(-9.5f, -3)), 0, 1e-3f);
   Spread(560);
   EXPECT_EQ(Zoom(), 7);
 
