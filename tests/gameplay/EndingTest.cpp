@@ -92,6 +92,7 @@ TEST_F(EndingTest, AnArrowOnItsWayIntoAHoleStillWins) {
     Controller().DeclareGameOver(LoseReasonType::TimeOut);
     Pause(paused);
     RunFor(3s);
+    if (paused) EXPECT_THAT(_endings, IsEmpty());
     Pause(false);
     RunFor(3s);
     EXPECT_THAT(_endings, ElementsAre("Won")) << paused;
@@ -99,6 +100,8 @@ TEST_F(EndingTest, AnArrowOnItsWayIntoAHoleStillWins) {
 }
 
 TEST_F(EndingTest, TheTimeOutFollowsARevive) {
+  const auto& overs = Record<GameOverEvent>();
+  Controller().remainingTime = 30;
   LoseHearts();
   Controller().TimeRanOut();
   RunFor(1s);
@@ -110,6 +113,10 @@ TEST_F(EndingTest, TheTimeOutFollowsARevive) {
   Continue();
   EXPECT_THAT(_endings, ElementsAre("OutOfHeart", "TimeOut"));
   EXPECT_FALSE(GestureHandler::CanTap());
+  // Time that has run out is none left, whatever the clock last said.
+  ASSERT_EQ(overs.size(), 2u);
+  EXPECT_EQ(overs[0].timeRemaining, 30);
+  EXPECT_EQ(overs[1].timeRemaining, 0);
   Continue();
   EXPECT_EQ(_endings.size(), 2u);
   EXPECT_TRUE(GestureHandler::CanTap());
