@@ -214,7 +214,11 @@ TEST_F(LevelTest, TheBoardIsCentredOnTheOrigin) {
   EXPECT_EQ(Utility::LocalToGrid({2.99f, -4.6f}), Cell(5, -1));
   EXPECT_FALSE(Utility::IsOutOfBounds({5, 8}));
   EXPECT_TRUE(Utility::IsOutOfBounds({6, 0}));
+  EXPECT_TRUE(Utility::IsOutOfBounds({0, 9}));
   EXPECT_EQ(Common::GetBoardOutRange(), 18);
+  // However small the board, a leaving arrow goes well out of sight.
+  Common::SetBoardSize({2, 3});
+  EXPECT_EQ(Common::GetBoardOutRange(), 15);
   EXPECT_EQ(Utility::InsertMidpoints({{0, 0}, {4, 0}}, 2).at(3), Vec2(3, 0));
 }
 
