@@ -31,11 +31,11 @@ void SetRootOverride(bool allowed) {
 
 }  // namespace
 
-FullDisk::FullDisk() {
+FullDisk::FullDisk(rlim_t room) {
   std::signal(SIGXFSZ, SIG_IGN);
   getrlimit(RLIMIT_FSIZE, &_limit);
-  const rlimit nothing{.rlim_cur = 0, .rlim_max = _limit.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &nothing);
+  const rlimit little{.rlim_cur = room, .rlim_max = _limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &little);
 }
 
 FullDisk::~FullDisk() { setrlimit(RLIMIT_FSIZE, &_limit); }

@@ -4,10 +4,10 @@
 
 #include <string>
 
-// While this lives, the process cannot write to any file.
+// While this lives, the process cannot make any file larger than `room` bytes.
 class FullDisk {
  public:
-  FullDisk();
+  explicit FullDisk(rlim_t room = 0);
   FullDisk(const FullDisk&) = delete;
   ~FullDisk();
 

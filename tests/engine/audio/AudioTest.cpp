@@ -59,6 +59,10 @@ TEST_F(AudioTest, ASourceGovernsOnlyItsOwnSounds) {
   EXPECT_TRUE(_heard.IsMusicAudible());
   _music.SetVolume(0.5f);
   EXPECT_EQ(_heard.musicVolume, 0.5f);
+  _music.SetVolume(2);
+  EXPECT_EQ(_heard.musicVolume, 1);
+  _music.PlayOneShot({"loud"}, 0.5f);
+  EXPECT_EQ(_heard.effects.back().volume, 0.5f);
 }
 
 TEST_F(AudioTest, EachPauseIsLiftedOnlyByItsOwnCounterpart) {

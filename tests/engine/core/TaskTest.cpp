@@ -168,4 +168,21 @@ TEST_F(TaskTest, FixedStepsAndIntervalsKeepTheirBeatAtAnyFrameRate) {
   }
 }
 
+TEST_F(TaskTest, ARepeatedCallSkipsTheBeatsThatAStallMissedAndOutlivesItsFailures) {
+  const CancellationSource source;
+  int calls = 0;
+  const auto call = [&] {
+    if (++calls == 1) throw std::runtime_error("first call");
+  };
+  CallEvery(100ms, source.Token(), call, Clock::Real);
+  RunFor(250ms);
+  EXPECT_EQ(calls, 2);
+  _frameTime = 2s;
+  RunFrames();
+  _frameTime = Seconds(1 / 60.0f);
+  RunFor(250ms);
+  EXPECT_EQ(calls, 6) << "A call at the stall, one on the frame after it, and then the beat goes on.";
+  EXPECT_THAT(TakeFailures(), ElementsAre("first call"));
+}
+
 }  // namespace

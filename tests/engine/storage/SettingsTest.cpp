@@ -255,6 +255,10 @@ TEST(FilesTest, AFailedWriteLeavesTheOldContent) {
     EXPECT_THAT([&] { Files::Write(path, "new"); }, ThrowsMessage<std::system_error>(HasSubstr(path)));
     EXPECT_THROW(Files::Append(path, "new"), std::system_error);
   }
+  {
+    const FullDisk trouble(6);
+    EXPECT_THROW(Files::Append(path, "new"), std::system_error) << "One byte fits, the rest does not.";
+  }
   EXPECT_EQ(Files::Read(path), "older");
   Files::Remove(path);
   EXPECT_TRUE(std::filesystem::is_empty(folder.PathOf("new/folder")));
