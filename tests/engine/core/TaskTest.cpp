@@ -113,6 +113,13 @@ TEST_F(TaskTest, NoFailureIsLostAndNoCancellationIsLogged) {
   EXPECT_THAT(TakeFailures(), ElementsAre("forgotten", "dropped", "second"));
 }
 
+TEST_F(TaskTest, AConditionThatThrowsFailsItsWaiter) {
+  const Task<> waiter = []() -> Task<> {
+    co_await Until([]() -> bool { throw std::runtime_error("cannot tell"); });
+  }();
+  EXPECT_THAT([&] { Await(waiter); }, testing::ThrowsMessage<std::runtime_error>("cannot tell"));
+}
+
 TEST_F(TaskTest, ASourceGivenANewValueCancelsWhatItsOldTokenGuarded) {
   CancellationSource source;
   const Task<> task = [](CancellationToken token) -> Task<> { co_await Delay(1s, token); }(source.Token());

@@ -31,6 +31,16 @@ TEST_F(TweenTest, ASequenceCarriesItsRemainderAndLandsExactly) {
   EXPECT_TRUE(tween.Finished().HasSucceeded());
 }
 
+TEST_F(TweenTest, ATweenEndsOnTheFrameThatReachesItsDuration) {
+  _frameTime = 20ms;
+  const Tween tween = Ramp(0, 1, 500ms).Play({});
+  RunFrames(24);
+  EXPECT_TRUE(tween.IsActive());
+  RunFrames();
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(_value, 1);
+}
+
 TEST_F(TweenTest, ADelayedYoyoAppliesNothingAtFirstAndEndsWhereItBegan) {
   _frameTime = 50ms;
   const Tween tween = Ramp(1, 2, 100ms).Yoyo(2).After(120ms).Play({});
@@ -125,10 +135,14 @@ TEST_F(TweenTest, EveryWayOfBeingKilledCancelsTheWaiter) {
   Object& target = Object::Create("Target");
   CancellationSource group;
   const auto follower = [target = Handle<Object>(target)](float scale) { target->SetLocalScale(scale); };
-  const std::vector<Tween> tweens{Ramp(0, 1, 1s).Play({}), Ramp(0, 1, 1s).Play(owner.WhileAlive()),
+  const std::vector<Tween> tweens{Ramp(0, 1, 1s).Play({}),
+                                  Ramp(0, 1, 1s).Play(owner.WhileAlive()),
                                   Ramp(0, 1, 1s).Play({}, {.group = group.Token()}),
                                   Motion::Scale(target, 2, 1s, Ease::Linear).Play({}),
-                                  Motion::Value(0.0f, 1.0f, 1s, Ease::Linear, follower).Play({})};
+                                  Motion::Value(0.0f, 1.0f, 1s, Ease::Linear, follower).Play({}),
+                                  Motion::Value(0.0f, 1.0f, 1s, Ease::Linear, [](float value) {
+                                    if (value > 0) throw std::runtime_error("no place to put it");
+                                  }).Play({})};
   const Tween bystander = Ramp(0, 1, 1s).Play({});
   std::vector<Task<>> waiters;
   for (const Tween& tween : tweens) waiters.push_back(tween.OnComplete([] { ADD_FAILURE(); }).Finished());
@@ -141,6 +155,7 @@ TEST_F(TweenTest, EveryWayOfBeingKilledCancelsTheWaiter) {
   for (const Task<>& waiter : waiters) EXPECT_THROW(Await(waiter, 100ms), Cancelled);
   for (const Tween& tween : tweens) EXPECT_THROW(Await(tween.Finished()), Cancelled) << "asked afterwards";
   EXPECT_NO_THROW(Await(bystander.Finished()));
+  EXPECT_THAT(TakeFailures(), testing::ElementsAre("no place to put it"));
 
   const Tween endless = Ramp(0, 1, 1s).Repeat(Motion::FOREVER).Play({});
   const Task<> waiter = endless.Finished();

@@ -8,10 +8,15 @@
 
 namespace {
 
-struct Piece : Component, IPointerClickHandler {
-  void OnPointerClick(const PointerEvent&) override { ++clicks; }
+struct Piece : Component, IPointerUpHandler, IPointerClickHandler {
+  void OnPointerUp(const PointerEvent&) override { heard += "up "; }
+  void OnPointerClick(const PointerEvent&) override {
+    ++clicks;
+    heard += "click ";
+  }
   void Update() override { clicksAtUpdate = clicks; }
 
+  std::string heard;
   int clicks = 0;
   int clicksAtUpdate = 0;
 };
@@ -39,6 +44,7 @@ TEST_F(HitTest, TheUiTakesATouchBeforeTheWorldAndBothBeforeTheUpdates) {
   _finger.Tap(At(110, 40));
   EXPECT_EQ(_clicks, 1);
   EXPECT_EQ(_piece.clicksAtUpdate, 1);
+  EXPECT_EQ(_piece.heard, "up click ") << "A touch lets go before its click is told.";
 }
 
 TEST_F(HitTest, AClickNeedsTheSameTargetAtBothEnds) {
