@@ -43,6 +43,16 @@ TEST_F(GestureTest, TapsWaitForTheZoomInEvenWhileTheHandlerIsHeldOff) {
   EXPECT_TRUE(ArrowsOnBoard().empty());
 }
 
+TEST_F(GestureTest, TheZoomInSetsOutFromTheSizeThatTheDelayLeft) {
+  Reveal(Await(Controller().LoadLevelJson(LevelText({{{0, 0}, {0, 1}}}), 7)));
+  RunFor(300ms);
+  GestureHandler::OrthoSize().Set(30);
+  RunFor(300ms);
+  EXPECT_GT(Zoom(), 29);
+  RunFor(1s);
+  EXPECT_EQ(Zoom(), 12);
+}
+
 TEST_F(GestureTest, PanAndPinchBeginOnLevelSeven) {
   Play(Level(), 6);
   Drag({0, 200});

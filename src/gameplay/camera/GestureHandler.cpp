@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include <bitset>
+#include <optional>
 
 #include "engine/input/Pointers.h"
 #include "engine/tween/Motion.h"
@@ -81,9 +82,12 @@ void GestureHandler::OnGenerateLevelDone(const GenerateLevelDoneEvent& event) {
 
 void GestureHandler::ZoomIn(float size) {
   const bool showsName = Modules::Progress::ProgressManager::Instance().CanShowLevelName();
-  const auto setSize = [](float now) { OrthoSize().Set(now); };
-  const Motion zoom =
-      Motion::Value(OrthoSize().Get(), size, 1s, Ease::InOutBack, setSize).After(showsName ? 1500ms : 500ms);
+  // From the size at the end of the delay: the zoom bar may have moved it in the meantime.
+  const auto setSize = [size, from = std::optional<float>()](float t) mutable {
+    if (!from) from = OrthoSize().Get();
+    OrthoSize().Set(Lerp(*from, size, t));
+  };
+  const Motion zoom = Motion::Progress(1s, Ease::InOutBack, setSize).After(showsName ? 1500ms : 500ms);
   _zoomIn.Replace(zoom, WhileAlive()).OnComplete([] { Unblock(TapBlock::Starting); });
 }
 
