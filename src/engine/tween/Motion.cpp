@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "engine/core/Polyline.h"
 #include "engine/scene/Object.h"
@@ -15,11 +14,8 @@ constexpr double ENTERING = -1;
 template <class T>
 Motion Change(Handle<Object> target, T (Object::*get)() const, void (Object::*set)(T), T to, Seconds duration,
               Easing ease) {
-  return Motion::Progress(duration, std::move(ease), [=, from = std::optional<T>()](float t) mutable {
-    Object& object = *target;
-    if (!from) from = (object.*get)();
-    (object.*set)(Lerp(*from, to, t));
-  });
+  return Motion::Toward<T>([=] { return (*target.*get)(); }, to, duration, std::move(ease),
+                           [=](T now) { (*target.*set)(now); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -28,6 +29,18 @@ class [[nodiscard]] Motion {
                       std::type_identity_t<std::function<void(T)>> apply) {
     return Progress(duration, std::move(ease),
                     [from, to, apply = std::move(apply)](float t) { apply(Lerp(from, to, t)); });
+  }
+
+  // From whatever `get` gives when the motion begins, such as after a delay.
+  template <class T>
+  static Motion Toward(std::function<T()> get, std::type_identity_t<T> to, Seconds duration, Easing ease,
+                       std::type_identity_t<std::function<void(T)>> apply) {
+    return Progress(
+        duration, std::move(ease),
+        [get = std::move(get), to, apply = std::move(apply), from = std::optional<T>()](float t) mutable {
+          if (!from) from = get();
+          apply(Lerp(*from, to, t));
+        });
   }
 
   // Along straight lines through the points; with a linear easing the speed is even.

@@ -3,7 +3,6 @@
 #include <glm/common.hpp>
 
 #include <bitset>
-#include <optional>
 
 #include "engine/input/Pointers.h"
 #include "engine/tween/Motion.h"
@@ -83,11 +82,9 @@ void GestureHandler::OnGenerateLevelDone(const GenerateLevelDoneEvent& event) {
 void GestureHandler::ZoomIn(float size) {
   const bool showsName = Modules::Progress::ProgressManager::Instance().CanShowLevelName();
   // From the size at the end of the delay: the zoom bar may have moved it in the meantime.
-  const auto setSize = [size, from = std::optional<float>()](float t) mutable {
-    if (!from) from = OrthoSize().Get();
-    OrthoSize().Set(Lerp(*from, size, t));
-  };
-  const Motion zoom = Motion::Progress(1s, Ease::InOutBack, setSize).After(showsName ? 1500ms : 500ms);
+  const Motion zoom = Motion::Toward<float>([] { return OrthoSize().Get(); }, size, 1s, Ease::InOutBack,
+                                            [](float now) { OrthoSize().Set(now); })
+                          .After(showsName ? 1500ms : 500ms);
   _zoomIn.Replace(zoom, WhileAlive()).OnComplete([] { Unblock(TapBlock::Starting); });
 }
 
