@@ -52,12 +52,20 @@ TEST_F(CommonTest, TheLoggerTurnsAValueIntoTextOnlyWhenItWritesTheLine) {
   int formats = 0;
   Logger::Log(&writer, Counted{&formats});
   Logger::Log(&writer, -2.5f);
+  Logger::LogWarn(&writer, 7);
+  Logger::LogError(&writer, Counted{&formats});
+  Logger::LogWarning(0.125f);
   EXPECT_EQ(Logged("[Writer]: 1"), 1);
   EXPECT_EQ(Logged("[Writer]: -2.5"), 1);
+  EXPECT_EQ(Logged("[Writer]: 7"), 1);
+  EXPECT_EQ(Logged("[Writer]: 2"), 1);
+  EXPECT_EQ(Logged("0.125"), 1);
 
   Log::SetEnabled(false);
   Logger::Log(&writer, Counted{&formats});
-  EXPECT_EQ(formats, 1);
+  Logger::LogError(&writer, Counted{&formats});
+  Logger::Log(Counted{&formats});
+  EXPECT_EQ(formats, 2);
 }
 
 TEST_F(CommonTest, DurationsAreWrittenInTheirFormats) {

@@ -6,14 +6,14 @@
 
 namespace DUZ::Common {
 
-void Logger::Log(std::string_view message) { ::Log::Info("{}", message); }
-void Logger::LogWarning(std::string_view message) { ::Log::Warning("{}", message); }
-void Logger::LogError(std::string_view message) { ::Log::Error("{}", message); }
-
 void Logger::ShowAndroidToastMessage(const std::string& message) { Platform::GetDevice().ShowToast(message); }
 
-void Logger::Write(::Log::Level level, const std::type_info& writer, std::string_view message) {
-  if (::Log::IsEnabled()) ::Log::Write(level, FormatString(writer, message));
+void Logger::WriteLine(::Log::Level level, const std::type_info* writer, std::string_view message) {
+  if (writer) {
+    ::Log::Write(level, FormatString(*writer, message));
+  } else {
+    ::Log::Write(level, std::string(message));
+  }
 }
 
 const std::string& Logger::FormatString(const std::type_info& writer, std::string_view message) {
