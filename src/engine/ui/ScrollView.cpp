@@ -23,21 +23,28 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   const RectTransform& view = RectOf(*this);
   const float distance =
       view.ScreenToLocal(event.position).y - view.ScreenToLocal(event.position - event.delta).y;
-  ScrollBy(distance);
   _dragging = true;
-  if (const float elapsed = Time::Delta(Clock::Real); elapsed > 0) _speed = distance / elapsed;
+  // A drag against an end throws nothing, or the content could glide on once it grows.
+  if (!ScrollBy(distance)) {
+    _speed = 0;
+  } else if (const float elapsed = Time::Delta(Clock::Real); elapsed > 0) {
+    _speed = distance / elapsed;
+  }
 }
 
 void ScrollView::Update() {
   const float elapsed = Time::Delta(Clock::Real);
   _speed *= std::exp(-(_dragging ? HOLD_FRICTION : GLIDE_FRICTION) * elapsed);
   if (std::abs(_speed) < REST_SPEED) _speed = 0;
-  if (!_dragging) ScrollBy(_speed * elapsed);
+  if (!_dragging && !ScrollBy(_speed * elapsed)) _speed = 0;
 }
 
 float ScrollView::Range() const { return std::max(content->Size().y - RectOf(*this).Size().y, 0.0f); }
 
-void ScrollView::ScrollBy(float distance) {
+bool ScrollView::ScrollBy(float distance) {
   const Vec2 position = content->AnchoredPosition();
-  content->SetAnchoredPosition({position.x, std::clamp(position.y + distance, 0.0f, Range())});
+  const float wanted = position.y + distance;
+  const float kept = std::clamp(wanted, 0.0f, Range());
+  content->SetAnchoredPosition({position.x, kept});
+  return kept == wanted;
 }

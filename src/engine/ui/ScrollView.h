@@ -24,7 +24,8 @@ class ScrollView : public Control, public IPointerDownHandler, public IDragHandl
 
  private:
   float Range() const;
-  void ScrollBy(float distance);
+  // False when an end held the content back.
+  bool ScrollBy(float distance);
 
   // Canvas units a second. The content glides on at this speed when the finger lifts.
   float _speed = 0;

@@ -60,6 +60,12 @@ TEST_F(ControlsTest, AScrollViewTakesADragFromItsButtonAndHidesWhatLeavesIt) {
   RunFor(1s);
   EXPECT_FLOAT_EQ(view.VerticalNormalizedPosition(), 0.5f) << "A position that is set ends the glide.";
 
+  view.SetVerticalNormalizedPosition(0);
+  _finger.Down(At(0, 0)).Move(At(0, 150)).Up();
+  view.content->SetSize({400, 2000});
+  RunFor(1s);
+  EXPECT_EQ(view.content->AnchoredPosition().y, 600) << "A drag against the end throws nothing.";
+
   view.content->SetSize({400, 300});
   _finger.Down(At(0, 0)).Move(At(0, 150)).Up();
   RunFor(1s);
