@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -17,6 +19,15 @@ std::string LanguageCode() {
 }
 
 std::string DataFolder(const std::string& application) {
+  // The desktop's rule is that a data home that is empty or relative counts as unset. SDL takes it as it
+  // stands, and an empty one would put the folder at the root.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (dataHome && !std::filesystem::path(dataHome).is_absolute() && home && *home) {
+    const std::filesystem::path folder = std::filesystem::path(home) / ".local" / "share" / application;
+    std::filesystem::create_directories(folder);
+    return folder.string() + "/";
+  }
   const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", application.c_str()), SDL_free);
   if (!path) throw std::runtime_error(std::string("Cannot find a data folder: ") + SDL_GetError());
   return path.get();

@@ -22,7 +22,8 @@ Task<Platform::Http::Response> AskService(std::string timezone) {
   if (address.empty()) co_return {.error = fmt::format("{} is not set.", SERVICE_URL_VARIABLE)};
   // The address may be secret, so the refusal does not repeat it.
   if (!Platform::Http::IsSecureWebAddress(address)) {
-    co_return {.error = fmt::format("{} is not an https address.", SERVICE_URL_VARIABLE)};
+    co_return {.error =
+                   fmt::format("{} is not https, nor plain http to this machine.", SERVICE_URL_VARIABLE)};
   }
   if (address.ends_with('/')) address.remove_suffix(1);
   co_return co_await Platform::Http::Get(

@@ -51,7 +51,9 @@ TEST_F(WebTime, LogsWhyThereIsNoTime) {
   EXPECT_EQ(Logged("Failed to get time info: QUILLMORE_TIME_SERVICE_URL is not set."), 1);
   setenv(SERVICE_URL_VARIABLE, "http://time.example", 1);
   EXPECT_FALSE(Await(GetRealCurrentTime("UTC")));
-  EXPECT_EQ(Logged("Failed to get time info: QUILLMORE_TIME_SERVICE_URL is not an https address."), 1);
+  EXPECT_EQ(Logged("Failed to get time info: QUILLMORE_TIME_SERVICE_URL is not https, nor plain http to this "
+                   "machine."),
+            1);
   EXPECT_FALSE(Ask(LoopbackServer({.body = R"({"dateTime": "stale"})", .status = 503})));
   EXPECT_EQ(Logged("Failed to get time info: "), 3);
   EXPECT_FALSE(Ask(LoopbackServer({.body = "<html>"})));
