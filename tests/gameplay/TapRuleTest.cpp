@@ -167,6 +167,25 @@ TEST_P(TapRuleTest, OverlappingBumpsLeaveABlockerWhiteAndInPlace) {
   EXPECT_EQ(blocker.GetObject().Position(), Utility::GridToLocal(Cell(2, 1)));
 }
 
+TEST_P(TapRuleTest, ABlockersNextMotionSetsOutFromTheSizeThatTheLastLeft) {
+  // Two departures in quick succession: the second comes while the first one's pulse is still growing.
+  for (const int count : {2, 3}) {
+    SCOPED_TRACE(count);
+    Play(LevelText({FREE, {{3, 6}, {3, 7}}}, Blocker(2, 1, count)));
+    const Object& blocker = All<WayBlocker>().at(0)->GetObject();
+    Tap(2, 6);
+    RunFor(40ms);
+    const float pulsed = blocker.LocalScale().x;
+    ASSERT_GT(pulsed, 1.05f);
+    Tap(3, 6);
+    EXPECT_GE(blocker.LocalScale().x, pulsed);
+    if (count == 3) {
+      RunFor(300ms);
+      EXPECT_EQ(blocker.LocalScale(), Vec2(1));
+    }
+  }
+}
+
 TEST_P(TapRuleTest, AHintMarksTheFirstFreeArrowUntilItLeaves) {
   Play(LevelText({RUNNER, WALL, FREE}));
   EXPECT_EQ(Controller().GetHint()->index, 1);

@@ -49,7 +49,8 @@ void WayBlocker::CountDeparture() {
   if (_isVanishing) {
     Vanish().Forget();
   } else {
-    _scale.Replace(Grow(1.3f, 100ms, Ease::InOutSine).Yoyo(2), WhileEnabled());
+    _scale.Replace(Motion::Sequence({Grow(1.3f, 100ms, Ease::InOutSine), Grow(1, 100ms, Ease::InOutSine)}),
+                   WhileEnabled());
   }
 }
 
@@ -67,8 +68,9 @@ Motion WayBlocker::Tint(Color from, Color to, Seconds duration) {
   return Motion::Value(from, to, duration, Ease::Linear, [this](Color color) { _sr->SetColor(color); });
 }
 
+// From the size that it has when it begins: a departure may come in the middle of the last one's pulse.
 Motion WayBlocker::Grow(float to, Seconds duration, Easing ease) {
-  return Motion::Scale(GetObject(), 1.0f, to, duration, std::move(ease));
+  return Motion::Scale(GetObject(), to, duration, std::move(ease));
 }
 
 }  // namespace Game::MainGame::Gameplay
