@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -136,6 +137,27 @@ TEST_F(HudJourney, AContinueTakesTheRulerAndItsLinesAway) {
   EXPECT_THAT(State().tracers, Optional(ElementsAre(3)));
   Press("RulerBoosterButton");
   EXPECT_TRUE(_game->IsShown("PurchaseBoosterPanel"));
+}
+
+TEST_F(HudJourney, AClickedButtonSwellsFromTheSizeThatItsPressLeft) {
+  StartLevel({.level = 20, .rulers = 1});
+  Object& button = Shown("RulerBoosterButton");
+  const Vec2 centre = RectOf(button).ScreenCenter();
+  Input::QueueTouchDown(0, centre);
+  _game->Wait(50ms);
+  Input::QueueTouchUp(0, centre);
+  float last = button.LocalScale().x;
+  float largest = last;
+  for (int frame = 0; frame < 30; ++frame) {
+    _game->RunFrame();
+    const float scale = button.LocalScale().x;
+    // The swell's steepest step is about a fortieth.
+    EXPECT_LT(std::abs(scale - last), 0.04f) << "frame " << frame;
+    last = scale;
+    largest = std::max(largest, scale);
+  }
+  EXPECT_GT(largest, 1.1f);
+  EXPECT_EQ(last, 1);
 }
 
 TEST_F(HudJourney, TheZoomBarSetsTheCameraAndFollowsIt) {

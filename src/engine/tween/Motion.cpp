@@ -64,8 +64,11 @@ Motion Motion::Rotate(Handle<Object> target, float toDegrees, Seconds duration, 
 }
 
 Motion Motion::Scale(Handle<Object> target, float to, Seconds duration, Easing ease) {
-  return Change<Vec2>(target, &Object::LocalScale, &Object::SetLocalScale, Vec2(to), duration,
-                      std::move(ease));
+  return Scale(target, Vec2(to), duration, std::move(ease));
+}
+
+Motion Motion::Scale(Handle<Object> target, Vec2 to, Seconds duration, Easing ease) {
+  return Change<Vec2>(target, &Object::LocalScale, &Object::SetLocalScale, to, duration, std::move(ease));
 }
 
 Motion Motion::Scale(Handle<Object> target, float from, float to, Seconds duration, Easing ease) {

@@ -51,6 +51,7 @@ class [[nodiscard]] Motion {
   static Motion Move(Handle<Object> target, Vec2 to, Seconds duration, Easing ease);
   static Motion Rotate(Handle<Object> target, float toDegrees, Seconds duration, Easing ease);
   static Motion Scale(Handle<Object> target, float to, Seconds duration, Easing ease);
+  static Motion Scale(Handle<Object> target, Vec2 to, Seconds duration, Easing ease);
   // From a given start instead, whatever the object's scale is when they begin.
   static Motion Scale(Handle<Object> target, float from, float to, Seconds duration, Easing ease);
   static Motion Scale(Handle<Object> target, Vec2 from, Vec2 to, Seconds duration, Easing ease);

@@ -11,6 +11,8 @@ class ButtonAnimHandler : public Component, public IPointerDownHandler, public I
  public:
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
+  // Stops the way back from a press, for a click's pulse to go on from wherever it has got to.
+  void HandOver() { _press.Kill(); }
 
  private:
   void Scale(float from, float to);

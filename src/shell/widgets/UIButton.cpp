@@ -3,6 +3,7 @@
 #include "engine/tween/IdleAnimation.h"
 #include "engine/ui/Button.h"
 #include "services/vibration/Vibrator.h"
+#include "shell/widgets/ButtonAnimHandler.h"
 #include "shell/widgets/StateHandler.h"
 
 namespace Game::UI::Core {
@@ -15,18 +16,20 @@ void UIButton::OnCreate() {
   if (!button) return;
   _originalScale = GetObject().LocalScale();
   button->onClick.Subscribe(WhileAlive(), this, &UIButton::OnClick);
-
-  _seq = Motion::Scale(GetObject(), _originalScale, _originalScale * _offset, _duration, Ease::InOutSine)
-             .Yoyo(2)
-             .Play(WhileAlive());
-  _seq.Pause();
 }
 
 void UIButton::OnClick() {
   if (!_canInteract) return;
   if (auto* idleAnimation = GetObject().Find<IdleAnimation>()) idleAnimation->Stop();
+  if (auto* press = GetObject().Find<MainGame::ButtonAnimHandler>()) press->HandOver();
   Vibrator::Vibrate(VibrationPresetType::Light);
-  _seq.Restart();
+  _seq.Replace(Pulse(), WhileAlive());
+}
+
+// From the size that the press, an idle swell or an earlier pulse has left, out and back to rest.
+Motion UIButton::Pulse() {
+  return Motion::Sequence({Motion::Scale(GetObject(), _originalScale * _offset, _duration, Ease::InOutSine),
+                           Motion::Scale(GetObject(), _originalScale, _duration, Ease::InOutSine)});
 }
 
 void UIButton::SetInteract(bool canInteract) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Motion.h"
 #include "engine/tween/Tween.h"
 
 namespace Game::UI::Core {
@@ -21,6 +22,8 @@ class UIButton : public Component {
   void OnCreate() override;
 
  private:
+  Motion Pulse();
+
   bool _canInteract = true;
   Vec2 _originalScale{1};
   Tween _seq;
