@@ -68,6 +68,23 @@ TEST_F(HudJourney, HeartsFadeAsTheyAreLostAndComeBackAsManyAsAReviveGives) {
   EXPECT_THAT(HeartAlphas(), ElementsAre(1, 0, 0));
 }
 
+TEST_F(HudJourney, AHeartLostDuringTheLastOnesFlashKeepsTheEdgeAlight) {
+  StartLevel({.level = 4});
+  const Image& border = Shown("RedBorder").Get<Image>();
+  TapArrow(0);
+  _game->Tap({3, 3});
+  float last = border.Alpha();
+  for (int frame = 0; frame < 40; ++frame) {
+    _game->RunFrame();
+    // The flash dims by a sixth in a frame at most.
+    EXPECT_LT(last - border.Alpha(), 0.2f) << "frame " << frame;
+    last = border.Alpha();
+  }
+  EXPECT_EQ(State().hearts, 1);
+  _game->Wait(1s);
+  EXPECT_EQ(border.Alpha(), 0);
+}
+
 TEST_F(HudJourney, TheFirstLevelsHaveLockedBoostersAndNoZoom) {
   StartLevel({.level = 5, .hints = 1, .rulers = 1});
   EXPECT_THAT(State().buttons, testing::Not(testing::Contains("GamePanel/In")));

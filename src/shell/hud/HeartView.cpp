@@ -31,7 +31,16 @@ void HeartView::OnHeartChanged(int value) {
   const bool hasFallen = value < std::exchange(_currentHeart, value);
   if (!hasFallen) return;
   if (value < std::ssize(_hearts)) MakeDisappear(_hearts[value]);
-  Motion::Fade(_redBorder, 0, 1, 300ms, Ease::OutCubic).Yoyo(2).Play(WhileAlive());
+  _flash.Replace(Flash(), WhileAlive());
+}
+
+// Up and back from whatever the edge shows: a heart lost during the last one's flash does not put it out
+// first.
+Motion HeartView::Flash() const {
+  const auto alpha = [border = _redBorder] { return border->Alpha(); };
+  const auto apply = [border = _redBorder](float value) { border->SetAlpha(value); };
+  return Motion::Sequence({Motion::Toward<float>(alpha, 1, 300ms, Ease::OutCubic, apply),
+                           Motion::Toward<float>(alpha, 0, 300ms, Ease::InCubic, apply)});
 }
 
 void HeartView::MakeDisappear(Handle<Image> image) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/tween/Motion.h"
 #include "engine/ui/Image.h"
 
 namespace Game::MainGame {
@@ -21,8 +22,10 @@ class HeartView : public Component {
   void SetUp();
   void OnHeartChanged(int value);
   void MakeDisappear(Handle<Image> image);
+  Motion Flash() const;
 
   int _currentHeart = 3;
+  Tween _flash;
 };
 
 }  // namespace Game::MainGame
