@@ -10,6 +10,7 @@
 #include "ads_analytics/consent/IOSAppTrackingManager.h"
 #include "ads_analytics/remote_config/FirebaseRemoteConfigManager.h"
 #include "ads_analytics/revenue/AdTracker.h"
+#include "ads_analytics/review/ReviewHandler.h"
 #include "ads_analytics/trackers/TrackerManager.h"
 #include "data/config/ConfigValueManager.h"
 #include "data/config/MultiConfigManager.h"
@@ -103,7 +104,15 @@ TEST_F(WiringJourney, AttributionStartsWithTheAdvertisementsOrElseAfterTwentySec
   _game->Wait(20s);
   EXPECT_EQ(_dataDir.Read("services/attribution.jsonl"), atTheStart);
   _game->Wait(2s);
-  EXPECT_NE(_dataDir.Read("services/attribution.jsonl"), atTheStart);
+  const std::string afterTheDeadline = _dataDir.Read("services/attribution.jsonl");
+  EXPECT_NE(afterTheDeadline, atTheStart);
+
+  // Advertisements that fail to start are as good a signal as ones that are ready.
+  Launch();
+  _game->Wait(5s);
+  AdManager::Instance().onADNotInitialized.Emit();
+  _game->Wait(100ms);
+  EXPECT_NE(_dataDir.Read("services/attribution.jsonl"), afterTheDeadline);
 }
 
 TEST_F(WiringJourney, OnlyAFailedRewardedAdvertisementAsksToTryAgain) {
@@ -115,12 +124,29 @@ TEST_F(WiringJourney, OnlyAFailedRewardedAdvertisementAsksToTryAgain) {
   _game->Until("QuickMessagePanel", 100ms);
 }
 
-TEST_F(WiringJourney, AnAdvertisementsRevenueReachesAnalyticsAndAttribution) {
+TEST_F(WiringJourney, AReviewKeepsTheAppOpenAdAwayWhileItIsAskedForAndForAWhileAfter) {
   LaunchWith({.level = 20});
+  AdManager& ads = AdManager::Instance();
+  const auto heldBackFor = [&](const Signal<>& signal) {
+    _game->Until([&] { return ads.CanShowAd(PlacementType::OpenAd); }, "an app open ad", 60s);
+    signal.Emit();
+    const double from = State().time;
+    _game->Until([&] { return ads.CanShowAd(PlacementType::OpenAd); }, "the end of the hold", 60s);
+    return State().time - from;
+  };
+  EXPECT_NEAR(heldBackFor(ReviewHandler::OnRequested()), 30, 0.2);
+  EXPECT_NEAR(heldBackFor(ReviewHandler::OnReviewed()), 10, 0.2);
+}
+
+TEST_F(WiringJourney, AnAdvertisementTakesTheHapticsAndItsRevenueReachesAnalyticsAndAttribution) {
+  LaunchWith({.level = 20});
+  ASSERT_TRUE(Platform::GetHeadlessDevice().hasHapticsFocus);
   const Task<bool> ad = AdManager::Instance().ShowAd(PlacementType::RewardedAd, "offer", "offer");
   _game->Until([&] { return ad.IsDone(); }, "the advertisement");
   _game->Wait(1s);
-  EXPECT_THAT(_dataDir.Read("services/analytics.jsonl"), HasSubstr("ad_revenue_sdk"));
+  EXPECT_FALSE(Platform::GetHeadlessDevice().hasHapticsFocus);
+  EXPECT_THAT(_dataDir.Read("services/analytics.jsonl"),
+              testing::ContainsRegex("\"ad_revenue_sdk\"[^\n]*\"level\":\"20\""));
   EXPECT_THAT(_dataDir.Read("services/attribution.jsonl"), HasSubstr("revenue"));
 }
 
