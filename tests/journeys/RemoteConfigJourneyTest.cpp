@@ -103,4 +103,18 @@ TEST_F(RemoteConfigJourney, MalformedAdRulesEndThatApplicationAndNeverALaunch) {
   }
 }
 
+TEST_F(RemoteConfigJourney, AValueThatCannotBeReadStopsWhatComesAfterItButNotWhatCameBefore) {
+  Publish({{"AdConfig", R"({"adCoolDown": 77})"}, {"VibrationConfig", "{broken"}, {LEVEL_20, ONE_ARROW}});
+  Store({.level = 20});
+  Launch();
+  // Before the advertisements start, only the remote configuration can have set their rules.
+  _game->Wait(2s);
+  ASSERT_NE(AdManager::Instance().adConfig, nullptr);
+  EXPECT_EQ(AdCoolDown(), 77);
+  _game->Until("HomePanel");
+  AwaitUncovered();
+  EXPECT_GE(Logged("applied only in part"), 1);
+  EXPECT_GT(ArrowsOfTheNextLevel(), 1);
+}
+
 }  // namespace
