@@ -5,6 +5,9 @@
 #include "gameplay/GameController.h"
 #include "gameplay/colors/BackgroundRenderer.h"
 #include "journeys/Journey.h"
+#include "platform/desktop/Outage.h"
+#include "platform/services/Backend.h"
+#include "platform/services/RemoteConfig.h"
 #include "shell/debug/CustomDebugOption.h"
 #include "shell/debug/LevelPasteField.h"
 #include "shell/flow/CommonAction.h"
@@ -158,6 +161,13 @@ TEST_F(DebugJourney, TheConsoleFollowsTheRemoteSwitch) {
     Relaunch();
     EXPECT_EQ(PerRun<World>().Root().FindDescendant("DebugConsole") != nullptr, isOn);
   }
+  // The switch that the last answer left on the device holds while the servers keep the player waiting.
+  _options.prepare = [] {
+    Platform::SetOutage<Platform::Backend>(Platform::Outage::Hanging);
+    Platform::SetOutage<Platform::RemoteConfig>(Platform::Outage::Hanging);
+  };
+  Relaunch();
+  EXPECT_NE(PerRun<World>().Root().FindDescendant("DebugConsole"), nullptr);
 }
 
 }  // namespace
