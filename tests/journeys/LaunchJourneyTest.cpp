@@ -2,8 +2,10 @@
 #include <limits>
 
 #include "data/records/ProgressData.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/assets/AssetFiles.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/CanvasGroup.h"
@@ -90,11 +92,13 @@ TEST_F(LaunchJourney, EachLaunchIsCountedAndOnlyItsFirstTransitionPlaysTheLogo) 
     EXPECT_EQ(PlayerSave::Get<ProgressData>().sessionCount, session);
     EXPECT_EQ(LogoClip(), "animation");
     EXPECT_EQ(Settings::GetInt("isStart", -1), 0);
+    EXPECT_EQ(Overlay().Get<Animator>().State(), "FirstIdle");
     AwaitUncovered();
 
     Transitioner::Instance().Trigger(false).Forget();
     _game->Wait(1s);
     EXPECT_EQ(LogoClip(), "");
+    EXPECT_EQ(Overlay().Get<Animator>().State(), "LaterIdle");
   }
 }
 
@@ -175,6 +179,16 @@ TEST_F(LaunchJourney, ADeviceWithoutNotificationsStillComesHome) {
   _game->Until("HomePanel", HOME_LIMIT);
   AwaitUncovered();
   EXPECT_THAT(TakeFailures(), IsEmpty());
+}
+
+TEST_F(LaunchJourney, AMainSceneThatCannotBeLoadedIsShownOnTheScreen) {
+  Store({.level = 20});
+  Launch();
+  _game->Wait(1s);
+  Catalogue::Remove("MainScene");
+  _game->Wait(6s);
+  EXPECT_TRUE(Scenes::Active().FindChild(LaunchFailure::NOTICE));
+  EXPECT_THAT(TakeFailures(), testing::Contains(testing::HasSubstr("main scene")));
 }
 
 TEST_F(LaunchJourney, ABrokenAssetIsShownOnTheScreenAndNamedInTheLog) {
