@@ -62,6 +62,15 @@ TEST(LevelText, WholeFractionsRepeatedKeysAndEmptyCellsReadAlike) {
   EXPECT_EQ(twice.timeLimit, 9);
   EXPECT_THAT([] { LevelDataIO::Deserialize(R"({"arrows":[{"color":"Mauve"}]})"); },
               testing::ThrowsMessage<std::exception>(HasSubstr("but found \"Mauve\"")));
+  // A value of the wrong kind, or one too large for its field, is refused; one that no field takes is passed
+  // over.
+  for (const char* json :
+       {R"({"timeLimit":true})", R"({"timeLimit":3000000000})", R"({"size":{"x":18446744073709551615}})",
+        R"({"arrows":[{"color":99999999999}]})"}) {
+    EXPECT_THROW(LevelDataIO::Deserialize(json), std::exception) << json;
+  }
+  EXPECT_EQ(LevelDataIO::Deserialize(R"({"note":true,"seed":18446744073709551615,"timeLimit":9})").timeLimit,
+            9);
 }
 
 TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay) {
@@ -86,12 +95,14 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
       {LevelText({{{-257, 0}, {0, 0}}}), "too large"},
       {LevelText({{{0, 0}, {0, 513}}}), "too large"},
       {LevelText({{{0, 0}, {2000000000, 0}}}), "too large"},
+      {LevelText({{{0, 0}, {0, 600}, {0, 1}}}), "too large"},
       {LevelText({}, Hole(0, -2000000000)), "too large"},
       {LevelText({}, Portals({0, 7}, {0, 2000000000})), "too large"},
       {LevelText({}, Portals({-2000000000, 7}, {0, 0})), "too large"},
       {LevelText({}, Blocker(0, 2000000000, 1)), "too large"},
       {LevelText(std::vector(300, farApart)), "too many"},
       {LevelText(nearlyFull, Portals({0, 7}, {3, 3})), "too many"},
+      {LevelText(nearlyFull, Blocker(0, 7, 1) + Hole(1, 7)), "too many"},
   };
   for (const auto& [json, fault] : cases) {
     EXPECT_THAT([&] { Await(Controller().LoadLevelJson(json, 9)); },
@@ -132,7 +143,12 @@ TEST_F(LevelTest, PastTheCountEarlierLevelsComeBackAtRandom) {
   EXPECT_EQ(picks(17, 16), std::set{16});
   EXPECT_EQ(picks(19, 18), (std::set{16, 17, 18}));
   EXPECT_EQ(picks(19, 3), (std::set{1, 2, 3}));
+  EXPECT_EQ(picks(2, 1), std::set{1});
   EXPECT_EQ(picks(19, 0), std::set{19});
+  // The first level past the shipped ones is played as one of them.
+  const int shipped = LevelDataIO::CountShipped();
+  for (const int file : picks(shipped + 1, shipped + 1))
+    EXPECT_THAT(file, testing::AllOf(testing::Ge(16), testing::Le(shipped)));
 }
 
 TEST_F(LevelTest, AReplayKeepsItsLevelAndResetsThePlay) {
