@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ads_analytics/advertisement/AdManager.h"
+#include "ads_analytics/remote_config/FirebaseRemoteConfigManager.h"
 #include "data/config/ConfigValue.h"
 #include "foundation/toolkit/Compressor.h"
 #include "journeys/Journey.h"
@@ -101,6 +102,14 @@ TEST_F(RemoteConfigJourney, MalformedAdRulesEndThatApplicationAndNeverALaunch) {
     EXPECT_GT(ArrowsOfTheNextLevel(), 1);
     Publish(Json::object());
   }
+}
+
+TEST_F(RemoteConfigJourney, WithoutRemoteAdRulesTheShippedOnesOutlastEveryApplication) {
+  LaunchWith({.level = 20});
+  // The configuration may come again at any time after the advertisements have started.
+  Game::SDK::FirebaseRemoteConfigManager::Instance().onReady.Emit();
+  ASSERT_NE(AdManager::Instance().adConfig, nullptr);
+  EXPECT_EQ(AdCoolDown(), SHIPPED_COOL_DOWN);
 }
 
 TEST_F(RemoteConfigJourney, AValueThatCannotBeReadStopsWhatComesAfterItButNotWhatCameBefore) {
