@@ -156,9 +156,10 @@ TEST_F(WiringJourney, TheFirstClickIsFelt) {
   EXPECT_THAT(Platform::GetHeadlessDevice().vibrations, testing::SizeIs(1));
 }
 
-TEST_F(WiringJourney, TheRemindersAreScheduledAtTheLaunch) {
+TEST_F(WiringJourney, TheLaunchSchedulesTheRemindersAndActivatesTheSocialApp) {
   LaunchWith({.level = 20});
   EXPECT_THAT(_dataDir.Read("services/notifications.json"), HasSubstr("fireTime"));
+  EXPECT_THAT(_dataDir.Read("services/social.jsonl"), HasSubstr(R"("app_id":"placeholder-social-app-id")"));
 }
 
 }  // namespace
