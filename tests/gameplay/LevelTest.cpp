@@ -111,6 +111,8 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
   }
   Catalogue::Add<TextAsset>(LevelDataIO::AddressOf(4), [] { return TextAsset{"{}"}; });
   EXPECT_THROW(Load(4), std::invalid_argument);
+  EXPECT_THAT([&] { Await(LevelDataIO::GetLevelData(LevelDataIO::CountShipped() + 1)); },
+              testing::ThrowsMessage<std::exception>(HasSubstr("is not shipped")));
 
   // The board in play was not torn down for any of them.
   EXPECT_EQ(Controller().currentLevelSession->levelIndex, 3);
