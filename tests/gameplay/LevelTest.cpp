@@ -89,6 +89,7 @@ TEST_F(LevelTest, AnUnplayableLevelIsRefusedByNameAndNeverBecomesTheLevelInPlay)
       {R"({"arrows":[)" + ArrowText({{0, 0}, {0, 1}}, 13) + "]}", "outside the palette"},
       {R"({"arrows":[)" + ArrowText({{0, 0}, {0, 1}}, -1) + "]}", "outside the palette"},
       {LevelText({}, R"(,"size":)" + At(0, 5)), "not positive"},
+      {LevelText({}, R"(,"size":)" + At(5, 0)), "not positive"},
       {LevelText({}, R"(,"size":)" + At(5, 2000000000)), "too large"},
       {LevelText({}, R"(,"size":)" + At(257, 5)), "too large"},
       {LevelText({}, R"(,"size":)" + At(5, 257)), "too large"},
