@@ -184,6 +184,7 @@ TEST_F(LaunchJourney, ADeviceWithoutNotificationsStillComesHome) {
 TEST_F(LaunchJourney, AMainSceneThatCannotBeLoadedIsShownOnTheScreen) {
   Store({.level = 20});
   Launch();
+  // Taken away once the launch has registered it, and before the loader asks for it.
   _game->Wait(1s);
   Catalogue::Remove("MainScene");
   _game->Wait(6s);

@@ -107,7 +107,8 @@ TEST_F(WiringJourney, AttributionStartsWithTheAdvertisementsOrElseAfterTwentySec
   const std::string afterTheDeadline = _dataDir.Read("services/attribution.jsonl");
   EXPECT_NE(afterTheDeadline, atTheStart);
 
-  // Advertisements that fail to start are as good a signal as ones that are ready.
+  // Advertisements that fail to start are as good a signal as ones that are ready. These still hang, so only
+  // the failure can have started it.
   Launch();
   _game->Wait(5s);
   AdManager::Instance().onADNotInitialized.Emit();
