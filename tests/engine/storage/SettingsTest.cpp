@@ -217,6 +217,23 @@ TEST_F(SettingsTest, ASaveThatCouldNotBeReadIsNotWrittenOver) {
   }
 }
 
+TEST_F(SettingsTest, AFolderThatCouldNotBeMadeAtLaunchIsMadeByALaterSave) {
+  _engine.reset();
+  const std::string folder = _dataDir.PathOf("game");
+  {
+    std::optional<Engine> engine;
+    {
+      const ReadOnlyFolder trouble(_dataDir.Path());
+      engine.emplace(EngineOptions{.dataDir = folder});
+      Settings::SetInt("level", 3);
+      engine->Step(_frameTime);
+    }
+    for (int frame = 0; frame < 120; ++frame) engine->Step(_frameTime);
+  }
+  const Engine again({.dataDir = folder});
+  EXPECT_EQ(Settings::GetInt("level"), 3);
+}
+
 TEST_F(SettingsTest, AFullDiskLosesNothing) {
   ExpectToPlayThrough<FullDisk>(0);
   QuitAtLevel(10);
