@@ -323,13 +323,32 @@ TEST_F(DrawingTest, SpritesLinesTextAndFillsShareOneDrawCallUntilAClip) {
     batcher.Fill(Screen::Bounds(), Color::BLACK);
     batcher.PopClip();
     batcher.Fill(Screen::Bounds(), Color::BLACK);
+    batcher.PopClip();
+    batcher.Fill(Screen::Bounds(), Color::BLACK);
   });
   const auto& batches = Drawing::BuildFrame().Batches();
   ASSERT_EQ(batches.size(), 4);
+  EXPECT_EQ(batches[3].vertexCount, 8) << "A clip taken off once too often leaves the screen's.";
   EXPECT_EQ(batches[0].clip, Screen::Bounds()) << "What was drawn before the clip is not cut by it.";
   EXPECT_EQ(batches[1].clip, (Rect{{50, 900}, {100, 940}}));
   EXPECT_EQ(batches[2].clip, (Rect{{0, 900}, {100, 1000}})) << "A clip taken off leaves the one around it.";
   EXPECT_EQ(batches[3].clip, Screen::Bounds());
+}
+
+// The card's borders are 96 wide at the sides and 112 high at the bottom.
+TEST_F(DrawingTest, SlicedBordersThatDoNotFitShrinkTogetherWithinTheRectangle) {
+  const Rect narrow{{0, 0}, {48, 400}};
+  Batcher batcher;
+  batcher.Begin();
+  batcher.DrawSliced(Sprite("ui/card"), narrow);
+  const auto vertices = batcher.Vertices();
+  ASSERT_EQ(vertices.size(), 9 * 4);
+  for (const Vertex& vertex : vertices) {
+    EXPECT_TRUE(Rect({0, 600}, {48, 1000}).Contains(vertex.position)) << vertex.position.x;
+  }
+  const Vec2 corner = vertices[1].position - vertices[3].position;
+  EXPECT_NEAR(corner.x, 24, 0.5f);
+  EXPECT_NEAR(corner.y, 28, 0.5f) << "A round corner stays round.";
 }
 
 TEST_F(DrawingTest, TheAtlasDropsOldPicturesButNotWhatEveryFrameNeeds) {
@@ -362,6 +381,14 @@ TEST_F(DrawingTest, TheAtlasDropsOldPicturesButNotWhatEveryFrameNeeds) {
   EXPECT_EQ(low.topLeft * page, Vec2(lowCorner + 1)) << "A region leaves out its picture's rim.";
   EXPECT_EQ(low.bottomRight * page, Vec2(lowCorner + Vec2Int(11, 15)));
   EXPECT_GT(low.topLeft.y, tall.bottomRight.y) << "A low picture takes a shelf of its own, not a tall one.";
+
+  // With their rims, these fill a shelf to its very end.
+  PerRun<Atlas>().Clear();
+  const AtlasRegion first = PerRun<Atlas>().Add(Bitmap({1000, 100}));
+  PerRun<Atlas>().Add(Bitmap({1000, 100}));
+  const AtlasRegion last = PerRun<Atlas>().Add(Bitmap({42, 100}));
+  EXPECT_EQ(last.topLeft.y, first.topLeft.y);
+  EXPECT_EQ(last.bottomRight.x * page.x, Atlas::PAGE_WIDTH - 1);
 }
 
 }  // namespace
