@@ -43,7 +43,7 @@ TEST_F(LayoutTest, TheAnchoredPositionFollowsMovesAndSurvivesANewParent) {
   ExpectNear(box.Position(), {-60, -40});
 }
 
-TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndCloseTheGapOfAHiddenChild) {
+TEST_F(LayoutTest, NestedGroupsSettleInOneFrameCloseTheGapOfAHiddenChildAndFollowAResize) {
   Object& card = AddBox(_canvas, {0, 0}, {500, 0});
   auto& column = card.Add<LinearLayoutGroup>(Direction::Column, 10);
   column.SetPadding({.top = 30, .bottom = 10});
@@ -64,6 +64,11 @@ TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndCloseTheGapOfAHiddenChild) {
   ExpectNear(RectOf(card).Size(), {500, 140});
   ExpectNear(right.Position(), {0, -40});
   EXPECT_FALSE(column.Rebuild());
+
+  // A group that is resized from outside places its children anew.
+  RectOf(card).SetSize({300, 140});
+  RunFrames();
+  ExpectNear(title.Position(), {0, 15});
 }
 
 struct WhenDestroyed : Component {
