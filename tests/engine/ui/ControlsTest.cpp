@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "UiTest.h"
+#include "engine/render/Drawing.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -39,6 +41,12 @@ TEST_F(ControlsTest, AScrollViewTakesADragFromItsButtonAndHidesWhatLeavesIt) {
   view.content->SetAnchors({0.5f, 1}, {0.5f, 1});
   view.content->SetPivot({0.5f, 1});
   auto& button = AddBox(view.content->GetObject(), {0, 0}, {400, 1000}).Add<Button>();
+  view.content->GetObject().Add<Image>();
+  AddBox(_canvas, {0, 0}, {100, 100}).Add<Image>();
+  const auto& batches = Drawing::BuildFrame().Batches();
+  ASSERT_EQ(batches.size(), 2);
+  EXPECT_EQ(batches[0].clip, (Rect{{170, 380}, {370, 580}}));
+  EXPECT_EQ(batches[1].clip, Screen::Bounds()) << "What is drawn after the window is not cut by it.";
   int clicks = 0;
   button.onClick.Subscribe({}, [&] { ++clicks; });
 
