@@ -26,6 +26,12 @@ TEST_F(SvgTest, ColorsAreSwappedAtOnceAndBleedIntoClearPixels) {
   EXPECT_EQ(picture.At(0, 2), (Pixel{0, 0, 255, 255}));
   EXPECT_EQ(picture.At(3, 0), (Pixel{0, 255, 0, 255}));
   EXPECT_EQ(picture.At(4, 0), (Pixel{0, 255, 0, 0}));
+
+  const std::vector<ColorSwap> red{{0xff0000, 0xee0000}};
+  EXPECT_EQ(Sprite("board/snake_head", red), Sprite("board/snake_head", red));
+  EXPECT_NE(Sprite("board/snake_head", red), Sprite("board/snake_head", {{0xff0000, 0x00ee00}}))
+      << "Each recolouring is a sprite of its own.";
+  EXPECT_NE(Sprite("board/snake_head", red), Sprite("board/snake_head"));
 }
 
 TEST_F(SvgTest, EveryShippedDrawingFillsTheSizeAskedFor) {
