@@ -99,6 +99,18 @@ TEST_F(TextLayoutTest, APreparedTextChangesAndShrinksWithNoNewPicture) {
   EXPECT_EQ(verticesOf(prepared, "0:00"), verticesOf(plain, "0:00"));
   prepared.Prepare("", 1);
   EXPECT_EQ(verticesOf(prepared, "100:00"), verticesOf(plain, "100:00"));
+
+  // A text that never shrinks is made ready at its one size.
+  TextLayout steady;
+  steady.Arrange("0", {.size = 40}, box.Size());
+  steady.Prepare("0123456789:", 1);
+  PerRun<Atlas>().TakeUploads();
+  Batcher batcher;
+  batcher.Begin();
+  steady.Arrange("9:87", {.size = 40}, box.Size());
+  steady.Draw(batcher, box, Color::WHITE);
+  EXPECT_EQ(batcher.Vertices().size(), 4 * 4);
+  EXPECT_TRUE(PerRun<Atlas>().TakeUploads().empty());
 }
 
 TEST_F(TextLayoutTest, AFontThatIsNotInstalledIsNeverSubstituted) {
