@@ -216,6 +216,8 @@ TEST_F(DrawingTest, ALineShowsEveryChangeAsALineMadeAnewWould) {
     line.SetPoints(std::vector(line.Points()));
     EXPECT_EQ(shown, SeenVertices(Drawing::BuildFrame())) << name;
   }
+  line.SetWidth(0);
+  EXPECT_TRUE(SeenVertices(Drawing::BuildFrame()).empty()) << "A line with no width shows nothing.";
 }
 
 TEST_F(DrawingTest, AWorldTextShowsEveryChangeAsATextMadeAnewWould) {
