@@ -138,7 +138,9 @@ TEST_F(EventPumpTest, TheWheelIsAPinchOffTheScreenThatEndsWithOneFinger) {
   RunFrame({{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 2}}});
   float spread = 0;
   for (int frame = 0; frame < 60 && Input::Touches().size() == 2; ++frame, RunFrame()) {
-    spread += Input::Touches()[1].delta.x - Input::Touches()[0].delta.x;
+    const float step = Input::Touches()[1].delta.x - Input::Touches()[0].delta.x;
+    if (step != 0) EXPECT_GE(step, 4) << "A slower pinch would be taken for a pan.";
+    spread += step;
     EXPECT_FALSE(Screen::Bounds().Contains(Input::Touches()[0].position));
   }
   EXPECT_NEAR(spread, 100, 4);
@@ -150,6 +152,12 @@ TEST_F(EventPumpTest, TheWheelIsAPinchOffTheScreenThatEndsWithOneFinger) {
   RunFrame({{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 2}}});
   RunFrame();
   EXPECT_TRUE(Input::Touches().empty()) << "Over the interface the wheel does nothing.";
+
+  Pointers::SetUiPicker([](Vec2) { return nullptr; });
+  RunFrame({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}},
+            {.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 2}}});
+  RunFrame();
+  EXPECT_EQ(Input::Touches().size(), 1) << "Nor does it while the mouse is held.";
 }
 
 TEST_F(EventPumpTest, MinimisingPausesButLosingTheFocusDoesNot) {
