@@ -251,6 +251,9 @@ TEST_F(SettingsTest, AFullDiskLosesNothing) {
   EXPECT_EQ(Logged("works again"), 0) << "A disk that has just refused a write is left alone for a moment.";
   RunFor(1s);
   EXPECT_EQ(Logged("works again"), 1);
+  Settings::SetInt("level", 23);
+  RunFrames();
+  EXPECT_EQ(Logged("works again"), 1) << "A recovery is told once.";
 }
 
 TEST_F(SettingsTest, AReadOnlyFolderLosesNothing) {
