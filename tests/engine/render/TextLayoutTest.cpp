@@ -113,6 +113,20 @@ TEST_F(TextLayoutTest, APreparedTextChangesAndShrinksWithNoNewPicture) {
   EXPECT_TRUE(PerRun<Atlas>().TakeUploads().empty());
 }
 
+// Else the letters of a title that zooms in would each take a page of their own, or be refused by the atlas.
+TEST_F(TextLayoutTest, AHugeLetterIsDrawnFromAPictureOfModestSize) {
+  Screen::SetDevice({.size = {500, 1000}});
+  const TextLayout layout = Arranged("W", {.size = 1000});
+  PerRun<Atlas>().TakeUploads();
+  Batcher batcher;
+  batcher.Begin();
+  layout.Draw(batcher, Screen::Bounds(), Color::WHITE);
+  EXPECT_EQ(batcher.Vertices().size(), 4);
+  const auto uploads = PerRun<Atlas>().TakeUploads();
+  ASSERT_EQ(uploads.size(), 1);
+  EXPECT_LE(std::max(uploads[0].bitmap.size.x, uploads[0].bitmap.size.y), 400);
+}
+
 TEST_F(TextLayoutTest, AFontThatIsNotInstalledIsNeverSubstituted) {
   EXPECT_TRUE(Font::IsInstalled(Font::DEFAULT_NAME));
   EXPECT_FALSE(Font::IsInstalled("No Such Family:bold"));
