@@ -196,8 +196,9 @@ TEST_F(DrawingTest, AFrameGoesOnFromTheLastDrawingOnlyWhatChangedAndShowsWhatADr
   for (int frame = 0; frame < 3; ++frame) Drawing::BuildFrame();
   telling.Change();
   Drawing::BuildFrame();
-  EXPECT_EQ(telling.draws, 1);
-  EXPECT_EQ(silent.draws, 4);
+  Drawing::BuildFrame();
+  EXPECT_EQ(telling.draws, 1) << "A change is drawn once.";
+  EXPECT_EQ(silent.draws, 5);
 }
 
 TEST_F(DrawingTest, ALineShowsEveryChangeAsALineMadeAnewWould) {
@@ -273,6 +274,14 @@ TEST_F(DrawingTest, ArtIsRasterisedOnlyWhenSeenAndAZoomNeedsFewSizes) {
   object.SetPosition({100, 0});
   EXPECT_EQ(NewPictures(), 0);
 
+  Batcher batcher;
+  batcher.Begin();
+  PerRun<Atlas>().TakeUploads();
+  EXPECT_FALSE(batcher.Prepare(Sprite("ui/coin"), {{-100, -100}, {-50, -50}}));
+  EXPECT_TRUE(PerRun<Atlas>().TakeUploads().empty()) << "Art made ready out of sight takes no room.";
+  EXPECT_TRUE(batcher.Prepare(Sprite("ui/coin"), {{0, 0}, {50, 50}}, 0.5f));
+  EXPECT_EQ(PerRun<Atlas>().TakeUploads().size(), 2);
+
   object.SetPosition({0, 0});
   int sizes = 0;
   for (float size = 7; size < 43; size += 0.25f) {
@@ -335,6 +344,28 @@ TEST_F(DrawingTest, SpritesLinesTextAndFillsShareOneDrawCallUntilAClip) {
   EXPECT_EQ(batches[1].clip, (Rect{{50, 900}, {100, 940}}));
   EXPECT_EQ(batches[2].clip, (Rect{{0, 900}, {100, 1000}})) << "A clip taken off leaves the one around it.";
   EXPECT_EQ(batches[3].clip, Screen::Bounds());
+}
+
+TEST_F(DrawingTest, AKeptFrameGoesOnOnlyWhereNothingWasDrawnSinceAndADrawingOverKeepsToItsClip) {
+  Batcher batcher;
+  Batcher::Kept kept;
+  batcher.Begin();
+  const Batcher::Span start = batcher.BeginSpan();
+  batcher.Fill({{0, 0}, {10, 10}}, Color::WHITE);
+  const Batcher::Span span = batcher.EndSpan(start, 1);
+  batcher.Keep(kept);
+
+  batcher.Begin();
+  batcher.Fill({{0, 0}, {10, 10}}, Color::WHITE);
+  EXPECT_FALSE(batcher.Resume(kept));
+  batcher.Discard();
+  ASSERT_TRUE(batcher.Resume(kept));
+  EXPECT_TRUE(batcher.Overwrite(span, [&] { batcher.Fill({{1, 1}, {9, 9}}, Color::BLACK); }));
+  EXPECT_FALSE(batcher.Overwrite(span, [&] {
+    batcher.PushClip({{0, 0}, {5, 5}});
+    batcher.Fill({{1, 1}, {9, 9}}, Color::BLACK);
+    batcher.PopClip();
+  })) << "A drawing under another clip needs a batch of its own.";
 }
 
 // The card's borders are 96 wide at the sides and 112 high at the bottom.
