@@ -49,6 +49,7 @@ TEST_F(LayoutTest, NestedGroupsSettleInOneFrameCloseTheGapOfAHiddenChildAndFollo
   column.SetPadding({.top = 30, .bottom = 10});
   column.SetFitsContent(false, true);
   Object& title = AddBox(card, {0, 0}, {100, 50});
+  RectOf(title).SetPivot({0, 1});
   Object& row = AddBox(card, {0, 0}, {0, 0});
   row.Add<LinearLayoutGroup>(Direction::Row, 20).SetFitsContent(true, true);
   Object& left = AddBox(row, {0, 0}, {100, 200});
@@ -56,7 +57,7 @@ TEST_F(LayoutTest, NestedGroupsSettleInOneFrameCloseTheGapOfAHiddenChildAndFollo
   AddBox(card, {0, 0}, {999, 999}).Add<IgnoreLayout>();
   RunFrames();
   ExpectNear(RectOf(card).Size(), {500, 300});
-  ExpectNear(title.Position(), {0, 95});
+  ExpectNear(title.Position(), {-50, 120});
   ExpectNear(right.Position(), {60, -40});
 
   left.SetActive(false);
@@ -68,7 +69,7 @@ TEST_F(LayoutTest, NestedGroupsSettleInOneFrameCloseTheGapOfAHiddenChildAndFollo
   // A group that is resized from outside places its children anew.
   RectOf(card).SetSize({300, 140});
   RunFrames();
-  ExpectNear(title.Position(), {0, 15});
+  ExpectNear(title.Position(), {-50, 40});
 }
 
 struct WhenDestroyed : Component {
