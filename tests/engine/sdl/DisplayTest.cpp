@@ -174,6 +174,14 @@ TEST_F(EventPumpTest, MinimisingPausesButLosingTheFocusDoesNot) {
   EXPECT_FALSE(RunFrame({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}}));
 }
 
+TEST_F(EventPumpTest, TheScreenIsMeasuredAgainWhenTheWindowChangesSizeOrDisplay) {
+  for (const SDL_WindowEventID event : {SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_DISPLAY_CHANGED}) {
+    Screen::SetDevice({.size = {1, 1}});
+    RunFrame({WindowEvent(event)});
+    EXPECT_EQ(Screen::GetDevice().size, Vec2Int(600, 800)) << event;
+  }
+}
+
 TEST_F(EventPumpTest, ControlVTypesTheClipboardAndANoticeOfLowMemoryIsPassedOn) {
   SDL_SetClipboardText("pasted");
   RunFrame({{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}},
