@@ -52,7 +52,10 @@ TEST_F(LayoutTest, NestedGroupsSettleInOneFrameCloseTheGapOfAHiddenChildAndFollo
   RectOf(title).SetPivot({0, 1});
   Object& row = AddBox(card, {0, 0}, {0, 0});
   row.Add<LinearLayoutGroup>(Direction::Row, 20).SetFitsContent(true, true);
-  Object& left = AddBox(row, {0, 0}, {100, 200});
+  // Three deep, so that the outer groups settle only after several rounds.
+  Object& left = AddBox(row, {0, 0}, {0, 0});
+  left.Add<LinearLayoutGroup>(Direction::Column, 0).SetFitsContent(true, true);
+  AddBox(left, {0, 0}, {100, 200});
   Object& right = AddBox(row, {0, 0}, {60, 40});
   AddBox(card, {0, 0}, {999, 999}).Add<IgnoreLayout>();
   RunFrames();
