@@ -234,6 +234,26 @@ TEST_F(SettingsTest, AFolderThatCouldNotBeMadeAtLaunchIsMadeByALaterSave) {
   EXPECT_EQ(Settings::GetInt("level"), 3);
 }
 
+TEST_F(SettingsTest, WithNoFolderTheSettingsLastOnlyForTheRun) {
+  _engine.reset();
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(_dataDir.Path());
+  {
+    const Engine engine({});
+    Settings::SetInt("level", 4);
+    Settings::Commit();
+    EXPECT_EQ(Settings::GetInt("level"), 4);
+  }
+  bool keptForTheNextRun = false;
+  {
+    const Engine again({});
+    keptForTheNextRun = Settings::HasKey("level");
+  }
+  std::filesystem::current_path(before);
+  EXPECT_FALSE(keptForTheNextRun);
+  EXPECT_TRUE(std::filesystem::is_empty(_dataDir.Path())) << "Nothing is written where the game was started.";
+}
+
 TEST_F(SettingsTest, AFullDiskLosesNothing) {
   ExpectToPlayThrough<FullDisk>(0);
   QuitAtLevel(10);
