@@ -217,6 +217,8 @@ TEST_F(DrawingTest, ALineShowsEveryChangeAsALineMadeAnewWould) {
     line.SetPoints(std::vector(line.Points()));
     EXPECT_EQ(shown, SeenVertices(Drawing::BuildFrame())) << name;
   }
+  EXPECT_EQ(SeenVertices(Drawing::BuildFrame()).front().color, Pixel::Of(Color::BLACK))
+      << "The start colour is at the first point.";
   line.SetWidth(0);
   EXPECT_TRUE(SeenVertices(Drawing::BuildFrame()).empty()) << "A line with no width shows nothing.";
 }
