@@ -182,12 +182,13 @@ TEST_F(EventPumpTest, TheScreenIsMeasuredAgainWhenTheWindowChangesSizeOrDisplay)
   }
 }
 
-TEST_F(EventPumpTest, ControlVTypesTheClipboardAndANoticeOfLowMemoryIsPassedOn) {
+TEST_F(EventPumpTest, TextAndControlVTypeAndANoticeOfLowMemoryIsPassedOn) {
   SDL_SetClipboardText("pasted");
   RunFrame({{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}},
             {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v}}},
+            {.text = {.type = SDL_TEXTINPUT, .text = "v"}},
             {.type = SDL_APP_LOWMEMORY}});
-  EXPECT_EQ(Input::TypedText(), "pasted");
+  EXPECT_EQ(Input::TypedText(), "pastedv");
   EXPECT_EQ(_lowMemoryNotices, 1);
 }
 
