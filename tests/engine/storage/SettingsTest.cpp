@@ -304,6 +304,21 @@ TEST(FilesTest, AFailedWriteLeavesTheOldContent) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.PathOf("new/folder")));
 }
 
+// Taking it for a missing file would let a new one be written over it.
+TEST(FilesTest, AFileThatCannotBeReadThrows) {
+  using std::filesystem::perms;
+  const TempDir folder;
+  const std::string path = folder.PathOf("locked");
+  Files::Write(path, "kept");
+  {
+    const ReadOnlyFolder trouble(folder.Path());
+    std::filesystem::permissions(path, perms::owner_read, std::filesystem::perm_options::remove);
+    EXPECT_THAT([&] { Files::Read(path); }, ThrowsMessage<std::system_error>(HasSubstr(path)));
+    std::filesystem::permissions(path, perms::owner_read, std::filesystem::perm_options::add);
+  }
+  EXPECT_EQ(Files::Read(path), "kept");
+}
+
 TEST(FilesTest, AnAppendMakesTheFoldersOnTheWay) {
   const TempDir folder;
   const std::string path = folder.PathOf("new/folder/report");
