@@ -50,13 +50,15 @@ TEST_F(TextLayoutTest, ItShrinksJustEnoughAndKeepsWordsWhole) {
 }
 
 TEST_F(TextLayoutTest, ItReadsUtf8SpriteTagsAndKerning) {
-  SetInlineSprites({Sprite("ui/coin")});
+  SetInlineSprites({Sprite("ui/coin"), {}});
   EXPECT_NEAR(Width("é"), Width("e"), 1);
   EXPECT_EQ(Width("\xc3"
                   "a\xe2\x82"),
             Width("\uFFFDa\uFFFD\uFFFD"));
   EXPECT_NEAR(Width("<sprite=0>"), 48, 8);
-  for (const char* broken : {"<sprite=1>", "<sprite=0", "<sprite=>"}) EXPECT_GT(Width(broken), 150) << broken;
+  for (const char* broken : {"<sprite=1>", "<sprite=2>", "<sprite=0", "<sprite=>"})
+    EXPECT_GT(Width(broken), 150) << broken;
+  EXPECT_EQ(Width("o\r\x01o"), Width("oo")) << "Control letters take no room.";
   EXPECT_LT(Width("To"), Width("T") + Width("o") - 1);
 }
 
