@@ -291,6 +291,13 @@ TEST_F(DrawingTest, ArtIsRasterisedOnlyWhenSeenAndAZoomNeedsFewSizes) {
     sizes += NewPictures();
   }
   EXPECT_EQ(sizes, 3);
+
+  PerRun<Atlas>().TakeUploads();
+  batcher.DrawSprite(Sprite("ui/coin"), {{-2000, -2000}, {3000, 3000}});
+  const auto uploads = PerRun<Atlas>().TakeUploads();
+  ASSERT_FALSE(uploads.empty());
+  EXPECT_EQ(uploads.back().bitmap.size, Vec2Int(Atlas::MAX_PICTURE_SIZE + 2))
+      << "However large it is shown, it fits the atlas.";
 }
 
 // Else closed eyes, a daze and each size of a shrinking sparkle would be rasterised by the frame that shows
