@@ -35,7 +35,7 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerPastItsEndsAndReportsOnlyChanges) {
 
 TEST_F(ControlsTest, AScrollViewTakesADragFromItsButtonAndHidesWhatLeavesIt) {
   Object& window = AddBox(_canvas, {0, 0}, {400, 400});
-  window.Add<RectMask>();
+  auto& mask = window.Add<RectMask>();
   auto& view = window.Add<ScrollView>();
   view.content = RectOf(AddBox(window, {0, 0}, {400, 1000}));
   view.content->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -47,6 +47,9 @@ TEST_F(ControlsTest, AScrollViewTakesADragFromItsButtonAndHidesWhatLeavesIt) {
   ASSERT_EQ(batches.size(), 2);
   EXPECT_EQ(batches[0].clip, (Rect{{170, 380}, {370, 580}}));
   EXPECT_EQ(batches[1].clip, Screen::Bounds()) << "What is drawn after the window is not cut by it.";
+  mask.SetEnabled(false);
+  EXPECT_EQ(Drawing::BuildFrame().Batches().size(), 1) << "A mask that is switched off cuts nothing.";
+  mask.SetEnabled(true);
   int clicks = 0;
   button.onClick.Subscribe({}, [&] { ++clicks; });
 
