@@ -170,7 +170,9 @@ TEST_F(EventPumpTest, MinimisingPausesButLosingTheFocusDoesNot) {
   EXPECT_TRUE(RunFrame({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}));
   EXPECT_TRUE(RunFrame({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED)}));
   EXPECT_TRUE(RunFrame({{.type = SDL_APP_WILLENTERBACKGROUND}, {.type = SDL_APP_DIDENTERFOREGROUND}}));
-  EXPECT_EQ(log.changes, (std::vector{true, false, true, false}));
+  for (const SDL_WindowEventID back : {SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_SHOWN})
+    EXPECT_TRUE(RunFrame({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(back)}));
+  EXPECT_EQ(log.changes, (std::vector{true, false, true, false, true, false, true, false}));
   EXPECT_FALSE(RunFrame({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_QUIT}}));
 }
 
