@@ -260,6 +260,15 @@ TEST_F(DrawingTest, AFrameWithNoCameraLeavesNothingForTheNextToGoOnFrom) {
   EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 9));
 }
 
+TEST_F(DrawingTest, TheConsoleIsDrawnOverTheInterfaceAndBothOverTheWorld) {
+  AddSprite(1);
+  Drawing::OnPass(Drawing::Pass::Console).Subscribe({}, [](Batcher& batcher) {
+    batcher.Fill({{0, 0}, {50, 50}}, {.r = 8 / 255.0f});
+  });
+  DrawOver([](Batcher& batcher) { batcher.Fill({{0, 0}, {50, 50}}, {.r = 9 / 255.0f}); });
+  EXPECT_THAT(DrawnMarks(), ElementsAre(1, 9, 8));
+}
+
 TEST_F(DrawingTest, AClipThatPlaysIsDrawnAgainWhenItsPoseChanges) {
   Skeleton& head = Object::Create("Head").Add<SkeletonRenderer>("snake_head").skeleton;
   head.Play("idle", true);
