@@ -319,7 +319,7 @@ TEST(FilesTest, AFileThatCannotBeReadThrows) {
   EXPECT_EQ(Files::Read(path), "kept");
 }
 
-TEST(FilesTest, AnAppendMakesTheFoldersOnTheWay) {
+TEST(FilesTest, AnAppendMakesTheFoldersOnTheWayAndARefusedOneThrows) {
   const TempDir folder;
   const std::string path = folder.PathOf("new/folder/report");
   EXPECT_EQ(Files::SizeOf(path), std::nullopt);
@@ -327,6 +327,8 @@ TEST(FilesTest, AnAppendMakesTheFoldersOnTheWay) {
   Files::Append(path, "two");
   EXPECT_EQ(Files::Read(path), "onetwo");
   EXPECT_EQ(Files::SizeOf(path), 6u);
+  const ReadOnlyFolder trouble(folder.Path());
+  EXPECT_THROW(Files::Append(folder.PathOf("refused"), "one"), std::system_error);
 }
 
 }  // namespace
