@@ -423,6 +423,7 @@ TEST_F(DrawingTest, TheAtlasDropsOldPicturesButNotWhatEveryFrameNeeds) {
   EXPECT_EQ(atlas.PageSize(), Vec2Int(2048));
   EXPECT_EQ(NewPictures(), 0);
   EXPECT_THROW(PerRun<Atlas>().Add(Bitmap({Atlas::MAX_PICTURE_SIZE + 1, 1})), std::length_error);
+  EXPECT_THROW(PerRun<Atlas>().Add(Bitmap({1, Atlas::MAX_PICTURE_SIZE + 1})), std::length_error);
 
   PerRun<Atlas>().Clear();
   const AtlasRegion tall = PerRun<Atlas>().Add(Bitmap({10, 100}));
