@@ -190,6 +190,19 @@ TEST_F(HudJourney, TheZoomBarSetsTheCameraAndFollowsIt) {
   EXPECT_FLOAT_EQ(State().orthoSize.value(), 7.4f);
 }
 
+// The camera size that a step sets comes back to the slider, and must not lose a percent on the way.
+TEST_F(HudJourney, EveryStepOfTheZoomBarReadsAWholeTenth) {
+  StartLevel({.level = 20});
+  for (int step = 1; step <= 10; ++step) {
+    _game->Press("GamePanel", "In");
+    EXPECT_EQ(TextOf("Percent"), fmt::format("{}%", 10 * step));
+  }
+  for (int step = 9; step >= 0; --step) {
+    _game->Press("GamePanel", "Out");
+    EXPECT_EQ(TextOf("Percent"), fmt::format("{}%", 10 * step));
+  }
+}
+
 TEST_F(HudJourney, ATapOnTheZoomBarBesideItsControlsReachesNoArrowBeneath) {
   // A board of full rows, zoomed in until its lower rows lie under the bar.
   std::string arrows;

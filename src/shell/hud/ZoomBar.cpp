@@ -13,6 +13,9 @@ namespace {
 
 constexpr int LAST_LEVEL_WITHOUT_ZOOM = 6;
 constexpr float STEP = 0.1f;
+// The slider's value comes back from the camera size a hair below the tenth that a step set; the label must
+// not read a percent less for it.
+constexpr float ROUNDING_SLACK = 1e-3f;
 
 float Range() { return GestureHandler::OrthoMax() - GestureHandler::OrthoMin(); }
 
@@ -43,7 +46,7 @@ void ZoomBar::OrthoSizeChanged(float size) {
 }
 
 void ZoomBar::ShowPercent(float t) {
-  _percent->SetText(fmt::format("{}%", static_cast<int>(Clamp01(t) * 100)));
+  _percent->SetText(fmt::format("{}%", static_cast<int>(Clamp01(t) * 100 + ROUNDING_SLACK)));
 }
 
 }  // namespace Game::MainGame
