@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
 #include "journeys/LevelJourney.h"
+#include "shell/hud/ArrowCountView.h"
 #include "shell/hud/HeartView.h"
 #include "shell/hud/ZoomBar.h"
 #include "shell/rewards/ResourceView.h"
@@ -174,6 +175,27 @@ TEST_F(HudJourney, AClickedButtonSwellsFromTheSizeThatItsPressLeft) {
     largest = std::max(largest, scale);
   }
   EXPECT_GT(largest, 1.1f);
+  EXPECT_EQ(last, 1);
+}
+
+// A second arrow may leave while the count still swells for the first.
+TEST_F(HudJourney, TheArrowCountSwellsOnFromWhereItIsWhenArrowsLeaveInQuickSuccession) {
+  // A third arrow stays, for the level to go on.
+  StartLevel({.level = 4},
+             R"({"size":{"x":4,"y":4},"arrows":[{"nodes":[{"x":0,"y":0},{"x":1,"y":0}]},)"
+             R"({"nodes":[{"x":0,"y":2},{"x":1,"y":2}]},{"nodes":[{"x":0,"y":3},{"x":1,"y":3}]}]})");
+  const Object& count = *Shown("ArrowCountView").Get<ArrowCountView>()._text->GetObject().Parent();
+  _game->Tap({1, 0});
+  float last = count.LocalScale().x;
+  for (int frame = 0; frame < 30; ++frame) {
+    if (frame == 3) _game->Tap({1, 2});
+    _game->RunFrame();
+    const float scale = count.LocalScale().x;
+    // The swell's steepest step is about a twenty-fifth.
+    EXPECT_LT(std::abs(scale - last), 0.05f) << "frame " << frame;
+    last = scale;
+  }
+  EXPECT_EQ(State().arrowsLeft, 1);
   EXPECT_EQ(last, 1);
 }
 

@@ -33,7 +33,7 @@ void ArrowCountView::Start() {
 
 void ArrowCountView::OnCountChange(int value) {
   _text->SetText(fmt::format(fmt::runtime(_format), _total - value, _total));
-  Pulse(_text->GetObject().Parent(), 1.15f).Play(WhileAlive());
+  _pulse.Replace(Pulse(_text->GetObject().Parent(), 1.15f), WhileAlive());
 }
 
 }  // namespace Game::MainGame

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
 namespace Game::MainGame {
@@ -20,6 +21,7 @@ class ArrowCountView : public Component {
   void OnCountChange(int value);
 
   int _total = 0;
+  Tween _pulse;
 };
 
 }  // namespace Game::MainGame

@@ -60,7 +60,7 @@ void CountDownTimer::UpdateLabel() {
   _timerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
   if (seconds > WARNING_SECONDS) return;
   _timerText->SetColor(_warnColor);
-  Pulse(_timerText->GetObject(), 1.1f).Play(WhileAlive());
+  _pulse.Replace(Pulse(_timerText->GetObject(), 1.1f), WhileAlive());
 }
 
 Task<> CountDownTimer::OnTimeOut() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Task.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "gameplay/Events.h"
 
@@ -39,6 +40,7 @@ class CountDownTimer : public Component {
   std::function<void()> _onStartTimeOut;
   std::function<void()> _onEndTimeOut;
   Subscription _timerDisposable;
+  Tween _pulse;
 };
 
 }  // namespace Game::MainGame
