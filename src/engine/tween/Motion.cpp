@@ -71,6 +71,10 @@ Motion Motion::Scale(Handle<Object> target, Vec2 to, Seconds duration, Easing ea
   return Change<Vec2>(target, &Object::LocalScale, &Object::SetLocalScale, to, duration, std::move(ease));
 }
 
+Motion Motion::Pulse(Handle<Object> target, Vec2 peak, Vec2 rest, Seconds half, Easing ease) {
+  return Sequence({Scale(target, peak, half, ease), Scale(target, rest, half, ease)});
+}
+
 Motion Motion::Scale(Handle<Object> target, float from, float to, Seconds duration, Easing ease) {
   return Value(from, to, duration, std::move(ease), [target](float scale) { target->SetLocalScale(scale); });
 }

@@ -52,6 +52,9 @@ class [[nodiscard]] Motion {
   static Motion Rotate(Handle<Object> target, float toDegrees, Seconds duration, Easing ease);
   static Motion Scale(Handle<Object> target, float to, Seconds duration, Easing ease);
   static Motion Scale(Handle<Object> target, Vec2 to, Seconds duration, Easing ease);
+  // Out to `peak` and back to `rest`, each way over `half`, from whatever scale the object has when it
+  // begins: a pulse that starts again while the last one is on goes on from where that one got to.
+  static Motion Pulse(Handle<Object> target, Vec2 peak, Vec2 rest, Seconds half, Easing ease);
   // From a given start instead, whatever the object's scale is when they begin.
   static Motion Scale(Handle<Object> target, float from, float to, Seconds duration, Easing ease);
   static Motion Scale(Handle<Object> target, Vec2 from, Vec2 to, Seconds duration, Easing ease);

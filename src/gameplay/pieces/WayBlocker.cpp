@@ -49,8 +49,7 @@ void WayBlocker::CountDeparture() {
   if (_isVanishing) {
     Vanish().Forget();
   } else {
-    _scale.Replace(Motion::Sequence({Grow(1.3f, 100ms, Ease::InOutSine), Grow(1, 100ms, Ease::InOutSine)}),
-                   WhileEnabled());
+    _scale.Replace(Motion::Pulse(GetObject(), Vec2(1.3f), Vec2(1), 100ms, Ease::InOutSine), WhileEnabled());
   }
 }
 

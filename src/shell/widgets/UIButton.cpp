@@ -1,6 +1,7 @@
 #include "shell/widgets/UIButton.h"
 
 #include "engine/tween/IdleAnimation.h"
+#include "engine/tween/Motion.h"
 #include "engine/ui/Button.h"
 #include "services/vibration/Vibrator.h"
 #include "shell/widgets/ButtonAnimHandler.h"
@@ -23,13 +24,10 @@ void UIButton::OnClick() {
   if (auto* idleAnimation = GetObject().Find<IdleAnimation>()) idleAnimation->Stop();
   if (auto* press = GetObject().Find<MainGame::ButtonAnimHandler>()) press->HandOver();
   Vibrator::Vibrate(VibrationPresetType::Light);
-  _seq.Replace(Pulse(), WhileAlive());
-}
-
-// From the size that the press, an idle swell or an earlier pulse has left, out and back to rest.
-Motion UIButton::Pulse() {
-  return Motion::Sequence({Motion::Scale(GetObject(), _originalScale * _offset, _duration, Ease::InOutSine),
-                           Motion::Scale(GetObject(), _originalScale, _duration, Ease::InOutSine)});
+  // From the size that the press, an idle swell or an earlier pulse has left.
+  _seq.Replace(
+      Motion::Pulse(GetObject(), _originalScale * _offset, _originalScale, _duration, Ease::InOutSine),
+      WhileAlive());
 }
 
 void UIButton::SetInteract(bool canInteract) {

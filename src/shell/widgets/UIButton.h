@@ -2,7 +2,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/tween/Motion.h"
 #include "engine/tween/Tween.h"
 
 namespace Game::UI::Core {
@@ -22,8 +21,6 @@ class UIButton : public Component {
   void OnCreate() override;
 
  private:
-  Motion Pulse();
-
   bool _canInteract = true;
   Vec2 _originalScale{1};
   Tween _seq;
