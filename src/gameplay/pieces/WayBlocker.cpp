@@ -55,7 +55,8 @@ void WayBlocker::CountDeparture() {
 
 // It stops arrows for as long as it can be seen.
 Task<> WayBlocker::Vanish() {
-  _scale.Replace(Grow(1.5f, 1s, Ease::OutQuad), WhileEnabled());
+  // From the size it has: the last departure's pulse may still be on.
+  _scale.Replace(Motion::Scale(GetObject(), 1.5f, 1s, Ease::OutQuad), WhileEnabled());
   _tint.Kill();
   co_await Tint(Color::WHITE, Color::CLEAR, 500ms).Play(WhileEnabled());
   GetObject().SetActive(false);
@@ -65,11 +66,6 @@ Task<> WayBlocker::Vanish() {
 
 Motion WayBlocker::Tint(Color from, Color to, Seconds duration) {
   return Motion::Value(from, to, duration, Ease::Linear, [this](Color color) { _sr->SetColor(color); });
-}
-
-// From the size that it has when it begins: a departure may come in the middle of the last one's pulse.
-Motion WayBlocker::Grow(float to, Seconds duration, Easing ease) {
-  return Motion::Scale(GetObject(), to, duration, std::move(ease));
 }
 
 }  // namespace Game::MainGame::Gameplay

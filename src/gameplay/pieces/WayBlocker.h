@@ -31,7 +31,6 @@ class WayBlocker : public Component, public IObstacle {
   void CountDeparture();
   Task<> Vanish();
   Motion Tint(Color from, Color to, Seconds duration);
-  Motion Grow(float to, Seconds duration, Easing ease);
 
   Cell _cell{0};
   bool _isVanishing = false;
