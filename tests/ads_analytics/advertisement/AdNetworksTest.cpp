@@ -131,6 +131,18 @@ TEST_F(AdNetworksTest, APendingReloadDoesNotBringBackADestroyedBanner) {
   EXPECT_FALSE(IsBannerUp());
 }
 
+TEST_F(AdNetworksTest, AReloadUnderWayDoesNotBringBackADestroyedBanner) {
+  SetService(R"({"failLoads": 1})");
+  Init();
+  RunUntil([&] { return Logged("reload max banner") == 1; });
+  ASSERT_FALSE(_ads.IsAdReady(Banner));
+  _ads.ActiveRemoveAd();
+  _ads.LoadAd(Banner);
+  RunFor(5s);
+  EXPECT_TRUE(_ads.IsAdReady(Banner));
+  EXPECT_FALSE(IsBannerUp());
+}
+
 TEST_F(AdNetworksTest, ARemovedPlacementHearsAndRetriesNothing) {
   SetService(R"({"failLoads": 1})");
   Launch();
