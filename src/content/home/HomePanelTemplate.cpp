@@ -19,7 +19,7 @@ constexpr Color IDLE_ICON = Color::Rgb(0x7a74b8);
 
 theme::Widget<RectTransform> AddMainScreen(Object& strip, HomePanel& panel) {
   const auto screen = theme::Box(strip, "MainScreen").Stretch();
-  AddLogo(screen)->skeleton.Play("idle", true);
+  AddLogo(screen)->skeleton.Play("idle", /*loop=*/true);
   const auto playSpot = theme::Box(screen, "PlaySpot").At({0.5f, 0.25f});
   theme::Breathe(playSpot, 1.04f);
   theme::HeroButton(playSpot, {"Play", panel, &HomePanel::Play}).Part<Text>("Label").Add<CurrentLevelView>();
@@ -82,7 +82,7 @@ void BuildHomePanel(Object& root) {
   root.SetActive(true);
   theme::Backdrop(root);
 
-  const auto safe = theme::SafeBox(root, false);
+  const auto safe = theme::SafeBox(root, /*aboveBanner=*/false);
   const auto strip = theme::Box(safe, "Screens").Stretch();
   auto& nav = AddBottomNav(safe);
   nav.totalScreen = strip;

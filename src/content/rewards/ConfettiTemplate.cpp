@@ -38,12 +38,14 @@ theme::Widget<ParticleSystem> AddEmitter(Object& parent, bool playOnEnable) {
 
 }  // namespace
 
-theme::Widget<RectTransform> AddConfetti(Object& parent) { return theme::Place(AddEmitter(parent, true)); }
+theme::Widget<RectTransform> AddConfetti(Object& parent) {
+  return theme::Place(AddEmitter(parent, /*playOnEnable=*/true));
+}
 
 void BuildConfetti(Object& root) {
   root.Add<Canvas>(Platform::CanvasLayer::Confetti);
   auto& confetti = root.Add<Confetti>();
-  confetti._ps = AddEmitter(root, false);
+  confetti._ps = AddEmitter(root, /*playOnEnable=*/false);
   confetti._sfx = {{"confetti"}};
 }
 

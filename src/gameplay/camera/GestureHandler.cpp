@@ -146,7 +146,7 @@ void GestureHandler::PanOrPinch(const Touch& first, const Touch& second) {
 }
 
 void GestureHandler::Pan(Vec2 fromScreen, Vec2 toScreen) {
-  ApplyCameraDelta(ScreenToWorldOnPlane(fromScreen) - ScreenToWorldOnPlane(toScreen), true);
+  ApplyCameraDelta(ScreenToWorldOnPlane(fromScreen) - ScreenToWorldOnPlane(toScreen), /*lerp=*/true);
 }
 
 void GestureHandler::ApplyCameraDelta(Vec2 delta, bool lerp) {

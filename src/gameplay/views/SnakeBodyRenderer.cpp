@@ -68,7 +68,7 @@ void SnakeBodyRenderer::GoAway(Vec2 direction) {
   ActivateCollider(false);
   const auto track = TrackTo(_position.back() + direction * Common::GetBoardOutRange());
   ForEachPart([&](SnakePart& part, std::size_t i, Handle<SnakePart> ahead) {
-    part.DoPath({track, track->DistanceOf(i), track->Length()}, ahead, true);
+    part.DoPath({track, track->DistanceOf(i), track->Length()}, ahead, /*autoKill=*/true);
   });
 }
 
@@ -76,7 +76,7 @@ Task<> SnakeBodyRenderer::GoTo(Vec2 pos) {
   const auto track = TrackTo(pos);
   const float way = glm::distance(_position.back(), pos);
   ForEachPart([&](SnakePart& part, std::size_t i, Handle<SnakePart> ahead) {
-    part.DoPath({track, track->DistanceOf(i), track->DistanceOf(i) + way}, ahead, false);
+    part.DoPath({track, track->DistanceOf(i), track->DistanceOf(i) + way}, ahead, /*autoKill=*/false);
   });
   co_await UntilStill();
 }
@@ -101,7 +101,7 @@ void SnakeBodyRenderer::ExpandAndGoAway(const MovementData& data) {
   ForEachPart([&](SnakePart& part, std::size_t i, Handle<SnakePart> ahead) {
     const float behindHead = static_cast<float>(_body.size() - 1 - i) * EXIT_SPACING;
     part.SetDirection(direction);
-    part.DoPath({track, -behindHead, track->Length()}, ahead, true);
+    part.DoPath({track, -behindHead, track->Length()}, ahead, /*autoKill=*/true);
     part.Scale(0, 1, GROW_TIME, Seconds(behindHead / Common::MoveBaseSpeed));
   });
 }

@@ -9,17 +9,17 @@ namespace Game::MainGame::Gameplay {
 // The delay keeps the snakes from blinking in unison.
 void SnakeHeadPart::Idle() {
   _animation->skeleton.ClearTrack();
-  _animation->skeleton.Queue(IDLE_ANIM, true, std::chrono::seconds(Random::Range(1, 50)));
+  _animation->skeleton.Queue(IDLE_ANIM, /*loop=*/true, std::chrono::seconds(Random::Range(1, 50)));
 }
 
 void SnakeHeadPart::StunAnim() {
-  _animation->skeleton.Play(STUN_ANIM, true);
-  CallAfter(2s, _stun.Renew(), [this] { _animation->skeleton.Play(IDLE_ANIM, true); });
+  _animation->skeleton.Play(STUN_ANIM, /*loop=*/true);
+  CallAfter(2s, _stun.Renew(), [this] { _animation->skeleton.Play(IDLE_ANIM, /*loop=*/true); });
 }
 
 void SnakeHeadPart::EscapeAnim() {
   _stun.Cancel();
-  _animation->skeleton.Play(HAPPY_ANIM, true);
+  _animation->skeleton.Play(HAPPY_ANIM, /*loop=*/true);
 }
 
 void SnakeHeadPart::SetColor(int id) {

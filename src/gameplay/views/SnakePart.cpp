@@ -36,7 +36,7 @@ void SnakePart::DoPathWithScaleDownOnComplete(TracePath path, Handle<SnakePart> 
                                               Seconds scaleTime) {
   const float gap = glm::distance(GetObject().LocalPosition(), followPart->GetObject().LocalPosition());
   const Seconds arrivalAhead((path.to - path.from - gap) / COLLAPSE_SPEED);
-  DoPath(std::move(path), followPart, false);
+  DoPath(std::move(path), followPart, /*autoKill=*/false);
   _moveTween.speed = COLLAPSE_SPEED;
   Scale(1, 0, scaleTime, std::max<Seconds>(arrivalAhead - SHRINK_LEAD, 0s));
 }

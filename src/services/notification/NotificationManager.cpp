@@ -87,7 +87,8 @@ Task<> NotificationManager::AskForPermission() {
   if (!_center) co_return;
   const FailureReport report{.level = Log::Level::Error,
                              .context = "The permission for notifications could not be asked for: "};
-  if (co_await Recover(_center->RequestPermission(PERMISSION), report, false)) onPermissionUpdated.Emit();
+  if (co_await Recover(_center->RequestPermission(PERMISSION), report, /*fallback=*/false))
+    onPermissionUpdated.Emit();
 }
 
 void NotificationManager::Schedule(NotificationContextType type, std::size_t dayIndex, DateTime now) {

@@ -13,7 +13,7 @@ Task<> SceneLoader::LoadScene(std::string sceneId) {
   const CancellationToken token = _loading.Renew();
   isSceneLoaded = false;
   _sceneId = sceneId;
-  _scene = Scenes::Load(sceneId, SceneMode::Single, false);
+  _scene = Scenes::Load(sceneId, SceneMode::Single, /*activate=*/false);
   const Task<> progress = ReportProgress(token);
 
   co_await Delay(PAUSE, token);
