@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
-#include "content/endings/EndingParts.h"
 #include "content/endings/EndingTemplates.h"
 #include "content/rewards/RewardTemplates.h"
 #include "content/rewards/TooDear.h"
+#include "content/theme/Theme.h"
 #include "platform/localization/Localization.h"
 #include "shell/endings/RevivePanel.h"
 #include "shell/endings/TimeOutPanel.h"

@@ -1,7 +1,5 @@
 #include "services/utilities/Utility.h"
 
-#include <fmt/core.h>
-
 #include <numeric>
 #include <stdexcept>
 
