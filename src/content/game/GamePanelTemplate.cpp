@@ -2,6 +2,7 @@
 #include "content/rewards/RewardTemplates.h"
 #include "content/theme/Theme.h"
 #include "engine/assets/Catalogue.h"
+#include "gameplay/GameController.h"
 #include "shell/flow/GamePanel.h"
 #include "shell/hud/ArrowCountView.h"
 #include "shell/hud/CountDownTimer.h"
@@ -59,7 +60,7 @@ void AddHearts(Object& controls, Handle<Image> redBorder) {
   const auto row = Row(Plate(controls, {310, 88}).At(TOP, {0, GAUGE_ROW}), 12).Named("HeartView");
   auto& view = row.Add<HeartView>();
   view._redBorder = redBorder;
-  for (int count = 0; count < 3; ++count) {
+  for (int count = 0; count < Gameplay::GameController::FULL_HEARTS; ++count) {
     const auto socket = Picture(row, "heart_plain").Size(76).Tinted(MIST.WithAlpha(0.25f));
     view._hearts.push_back(Picture(socket, "heart").Named("Heart").Size(76));
   }
