@@ -32,7 +32,9 @@ float Common::GetBoardOutRange() {
   return static_cast<float>(std::max({15, 2 * BoardSize().x, 2 * BoardSize().y}));
 }
 
-const ColorConfig& Common::ColorConfig() { return LoadOnce(PerRun<Shared>().colorConfig, "ColorConfig"); }
+const ColorConfig& Common::ColorConfig() {
+  return LoadOnce(PerRun<Shared>().colorConfig, Gameplay::ColorConfig::PATH);
+}
 const SoundData& Common::SoundData() {
   return LoadOnce(PerRun<Shared>().soundData, Modules::Sound::SoundData::PATH);
 }

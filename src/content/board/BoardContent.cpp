@@ -12,7 +12,7 @@ void RegisterBoard() {
   Catalogue::AddTemplate("WayBlocker", BuildWayBlocker);
   Catalogue::AddTemplate("BlackHole", BuildBlackHole);
   Catalogue::AddTemplate("Portal", BuildPortal);
-  Catalogue::Add<ColorConfig>("ColorConfig", LoadColorConfig);
+  Catalogue::Add<ColorConfig>(ColorConfig::PATH, LoadColorConfig);
   for (const std::string& level : AssetFiles::List("levels")) {
     Catalogue::AddText(level, "levels/" + level + ".json");
   }

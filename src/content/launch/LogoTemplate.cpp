@@ -26,7 +26,7 @@ void Dress(Skeleton& skeleton, const Gameplay::ColorData& look) {
 
 theme::Widget<SkeletonGraphic> AddLogo(Object& parent) {
   const auto logo = theme::Make<SkeletonGraphic>(parent, "Logo", SKELETON).Size(900, 1000).At(PLACE);
-  const auto palette = Catalogue::Require<Gameplay::ColorConfig>("ColorConfig");
+  const auto palette = Catalogue::Require<Gameplay::ColorConfig>(Gameplay::ColorConfig::PATH);
   for (const Gameplay::ColorData& look : palette->colors) Dress(logo->skeleton, look);
   return logo;
 }

@@ -28,6 +28,8 @@ struct BackgroundData {
 
 // All the colours of the board.
 struct ColorConfig {
+  static constexpr const char* PATH = "ColorConfig";
+
   // The level background moves through this many gradients, so bgData holds at least as many.
   static constexpr int GRADIENT_COUNT = 10;
 
