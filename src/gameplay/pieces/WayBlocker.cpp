@@ -11,6 +11,9 @@ namespace {
 
 constexpr Color HIT_COLOR{1, 0, 0, 1};
 constexpr Seconds HIT_TIME = 300ms;
+// The shake holds still this many seconds before it jitters, and then strays this far.
+constexpr float SHAKE_HOLD = 0.1f;
+constexpr float SHAKE_AMPLITUDE = 0.1f;
 
 }  // namespace
 
@@ -32,8 +35,8 @@ void WayBlocker::ShowCount() { _lockText->SetText(_isVanishing ? "" : std::to_st
 
 void WayBlocker::OnCollide(ArrowRenderer&) {
   const Vec2 centre = Utility::GridToLocal(_cell);
-  Modules::Utilities::ScriptExtension::Shake(GetObject(), HIT_TIME.count(), 0.1f, 0.1f, centre,
-                                             _shake.Renew())
+  Modules::Utilities::ScriptExtension::Shake(GetObject(), HIT_TIME.count(), SHAKE_HOLD, SHAKE_AMPLITUDE,
+                                             centre, _shake.Renew())
       .Forget();
   if (_isVanishing) return;
   _tint.Replace(
