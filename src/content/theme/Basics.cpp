@@ -7,7 +7,6 @@
 namespace theme {
 namespace {
 
-constexpr float ROUNDED_ART_RADIUS = 44;
 constexpr float LINE_HEIGHT = 1.4f;
 
 Widget<LinearLayoutGroup> Line(Object& parent, std::string name, LinearLayoutGroup::Direction direction,
@@ -32,7 +31,7 @@ Widget<Image> Fill(Object& parent, Color color) { return Make<Image>(parent, "Fi
 
 Widget<Image> Rounded(Object& parent, Color color, float radius) {
   const auto shape = Picture(parent, "rounded").Named("Rounded").Tinted(color);
-  shape->SetBorderScale(radius / ROUNDED_ART_RADIUS);
+  shape->SetBorderScale(radius / ROUNDED_RADIUS);
   return shape;
 }
 

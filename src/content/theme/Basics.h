@@ -11,12 +11,14 @@ namespace theme {
 
 // As wide as fits in a pop-up.
 constexpr float CONTENT_WIDTH = 700;
+// The radius of the corners of the drawing "rounded", at which they are drawn unscaled.
+constexpr float ROUNDED_RADIUS = 44;
 
 // At the drawing's own size; at any other it keeps its shape, unless it is sliced.
 Widget<Image> Picture(Object& parent, Sprite sprite);
 Widget<Image> Picture(Object& parent, std::string_view art);
 Widget<Image> Fill(Object& parent, Color color);
-Widget<Image> Rounded(Object& parent, Color color, float radius = 44);
+Widget<Image> Rounded(Object& parent, Color color, float radius = ROUNDED_RADIUS);
 // A capsule of that height.
 Widget<Image> Pill(Object& parent, Vec2 size, Color color = WELL);
 
