@@ -11,7 +11,7 @@ Widget<Image> Scrim(Object& parent, float alpha = 0.82f);
 
 // A cream card that is a column: what is added to it goes below the rest, and it grows to fit.
 Widget<LinearLayoutGroup> Card(Object& parent);
-// A ribbon across a card's top edge. Returns its text.
+// A ribbon across a card's top edge, for which it deepens the card's top padding. Returns its text.
 Widget<Text> Ribbon(Object& card, std::string key, const Hue& hue = PURPLE);
 // Stretches `root` over the screen, with a scrim and a card named "Content". Its ribbon's text is the part
 // "Title".

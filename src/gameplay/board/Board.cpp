@@ -64,6 +64,7 @@ Task<> Board::GenerateBlackHole(BlackHoleData data) {
   co_await GenerateGrid(data.position.x, data.position.y);
 }
 
+// Unlike the other pieces, portals stand on no tile.
 Task<> Board::GeneratePortal(PortalData data) {
   Portal& first = Rent<Portal>("Portal", GetObject());
   first.SetUp(data.pos1, data.colorID);

@@ -36,6 +36,7 @@ class NotificationManager : public PersistentSingleton<NotificationManager> {
   bool HasUserAuthorizedPermission() const;
   // Asks the player only if this has never done so before.
   void RequestPermission();
+  // Asks whenever the permission is missing, as when the player turns the reminders on.
   void RequestNotificationPermission();
 
   // The player has granted the permission.
