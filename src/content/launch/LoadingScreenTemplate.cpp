@@ -3,6 +3,7 @@
 
 #include "content/launch/LaunchContent.h"
 #include "content/theme/Gauges.h"
+#include "content/theme/Panels.h"
 #include "content/theme/Surfaces.h"
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
@@ -47,10 +48,6 @@ Motion Close(Handle<CanvasGroup> group, Handle<Object> logo) {
                            Motion::Fade(group, group->Alpha(), 0, FADE_OUT, Ease::InOutSine).After(LINGER)});
 }
 
-Motion Breathe(Handle<Object> logo) {
-  return Motion::Scale(logo, 1.03f, 700ms, Ease::InOutSine).Yoyo(Motion::FOREVER);
-}
-
 void AddAnimator(TwirlLogo& twirl) {
   Object& root = twirl.GetObject();
   const Handle<CanvasGroup> group = root.Add<CanvasGroup>();
@@ -62,7 +59,7 @@ void AddAnimator(TwirlLogo& twirl) {
   animator.AddState("Idle", [&twirl] { return Motion::Call([&twirl] { twirl.IdleAnim(); }); });
   // The first time, the snakes do the moving.
   animator.AddState("FirstIdle");
-  animator.AddState("LaterIdle", [=] { return Breathe(logo); });
+  animator.AddState("LaterIdle", [=] { return theme::Breath(logo, 1.03f); });
   animator.AddState("Close", [=, &animator] {
     return Motion::Sequence({Close(group, logo), animator.Event(TwirlLogo::DEACTIVE_EVENT)});
   });

@@ -27,9 +27,11 @@ Widget<RectTransform> SafeBox(Object& parent, bool aboveBanner) {
   return box;
 }
 
-void Breathe(Object& object, float swell) {
-  object.Add<IdleAnimation>(Motion::Scale(object, swell, 700ms, Ease::InOutSine).Yoyo(Motion::FOREVER));
+Motion Breath(Handle<Object> object, float swell) {
+  return Motion::Scale(object, swell, 700ms, Ease::InOutSine).Yoyo(Motion::FOREVER);
 }
+
+void Breathe(Object& object, float swell) { object.Add<IdleAnimation>(Breath(object, swell)); }
 
 void Spin(Object& object, Seconds turn) {
   object.Add<IdleAnimation>(Motion::Rotate(object, -360, turn, Ease::Linear).Repeat(Motion::FOREVER));

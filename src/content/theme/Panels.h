@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/theme/Widget.h"
+#include "engine/tween/Motion.h"
 #include "shell/panels/Panel.h"
 
 namespace theme {
@@ -21,7 +22,9 @@ T& AddPanel(Object& root, Entrance entrance = Entrance::PopUp) {
 // The part of a full-screen parent that neither a notch nor, if asked, the banner hides.
 Widget<RectTransform> SafeBox(Object& parent, bool aboveBanner = true);
 
-// Lets something swell and shrink gently, to draw the eye.
+// Something swells and shrinks gently, for ever, to draw the eye.
+Motion Breath(Handle<Object> object, float swell = 1.05f);
+// Lets it breathe from now on.
 void Breathe(Object& object, float swell = 1.05f);
 // Turns something round and round.
 void Spin(Object& object, Seconds turn = 14s);
