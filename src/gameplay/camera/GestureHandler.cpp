@@ -16,7 +16,18 @@ namespace Game::MainGame::Gameplay {
 namespace {
 
 constexpr int FIRST_LEVEL_WITH_GESTURES = 7;
+// Orthographic sizes, in world units. The first two hold until the first level.
+constexpr float FIRST_ZOOM = 10;
+constexpr float FIRST_FARTHEST_ZOOM = 40;
 constexpr float CLOSEST_ZOOM = 7;
+// A level loads at its longer side and LOADED_MARGIN. The zoom-in ends at its width and ZOOMED_MARGIN, or at
+// NEAREST_ZOOM_IN if that is larger, and a pinch goes out no farther than that sum.
+constexpr float LOADED_MARGIN = 10;
+constexpr int ZOOMED_MARGIN = 3;
+constexpr int NEAREST_ZOOM_IN = 12;
+// The zoom-in waits for the level's name to be read, when it is shown.
+constexpr Seconds ZOOM_IN_DELAY = 500ms;
+constexpr Seconds ZOOM_IN_DELAY_AFTER_NAME = 1500ms;
 constexpr float PAN_EASING = 0.8f;
 // Two fingers whose spread changes by less than this in a frame are panning.
 constexpr float PINCH_THRESHOLD_PX = 3;
@@ -25,9 +36,9 @@ constexpr float ZOOM_PER_PX = 0.03f;
 struct Gestures {
   std::bitset<4> blocks;
   GestureState state = GestureState::None;
-  Observable<float> orthoSize{10};
+  Observable<float> orthoSize{FIRST_ZOOM};
   float orthoMin = CLOSEST_ZOOM;
-  float orthoMax = 40;
+  float orthoMax = FIRST_FARTHEST_ZOOM;
 };
 
 Gestures& Shared() { return PerRun<Gestures>(); }
@@ -55,7 +66,7 @@ void GestureHandler::OnCreate() {
   EventManager::SubscribeTo<LevelFailedEvent>(token, end);
   EventManager::SubscribeTo<GamePauseEvent>(
       token, [](auto& event) { event.isPause ? Block(TapBlock::Paused) : Unblock(TapBlock::Paused); });
-  OrthoSize().Set(10);
+  OrthoSize().Set(FIRST_ZOOM);
   OrthoSize().Subscribe(token, [this](float size) { _mainCamera->SetOrthoSize(size); });
 }
 
@@ -66,8 +77,8 @@ void GestureHandler::OnLevelLoaded(const LevelLoadedEvent& event) {
   Shared().blocks.reset();
   Block(TapBlock::Starting);
   Shared().orthoMin = CLOSEST_ZOOM;
-  Shared().orthoMax = std::max(size.x + 3, CLOSEST_ZOOM);
-  OrthoSize().Set(std::max(size.x, size.y) + 10);
+  Shared().orthoMax = std::max(size.x + ZOOMED_MARGIN, CLOSEST_ZOOM);
+  OrthoSize().Set(std::max(size.x, size.y) + LOADED_MARGIN);
   _mainCamera->GetObject().SetPosition(Vec2(0));
 }
 
@@ -76,7 +87,7 @@ void GestureHandler::OnGenerateLevelDone(const GenerateLevelDoneEvent& event) {
   hideFeature = GameController::Instance().currentLevelSession.value().levelIndex < FIRST_LEVEL_WITH_GESTURES;
   _minXY = Utility::GridToLocal(Cell(0, size.y / 3));
   _maxXY = glm::max(_minXY, Utility::GridToLocal(Cell(size.x - 1, size.y - size.y / 3 - 1)));
-  ZoomIn(static_cast<float>(std::max(size.x + 3, 12)));
+  ZoomIn(static_cast<float>(std::max(size.x + ZOOMED_MARGIN, NEAREST_ZOOM_IN)));
 }
 
 void GestureHandler::ZoomIn(float size) {
@@ -84,7 +95,7 @@ void GestureHandler::ZoomIn(float size) {
   // From the size at the end of the delay: the zoom bar may have moved it in the meantime.
   const Motion zoom = Motion::Toward<float>([] { return OrthoSize().Get(); }, size, 1s, Ease::InOutBack,
                                             [](float now) { OrthoSize().Set(now); })
-                          .After(showsName ? 1500ms : 500ms);
+                          .After(showsName ? ZOOM_IN_DELAY_AFTER_NAME : ZOOM_IN_DELAY);
   _zoomIn.Replace(zoom, WhileAlive()).OnComplete([] { Unblock(TapBlock::Starting); });
 }
 
