@@ -21,6 +21,7 @@ class LocalizationManager : public PersistentSingleton<LocalizationManager> {
   // Throws, and changes nothing, when there is no such language.
   void SetLanguage(int language);
 
+  // The locales' names, read from them once, on first use: ask only when the localisation is ready.
   const std::vector<std::string>& Languages();
   void InitLanguages();
 
