@@ -37,7 +37,9 @@ class GameController : public MonoSingleton<GameController> {
   // Both check the level before they tear down the one in play: a level that cannot be played fails them,
   // and leaves the board and its session as they were. A later load drops one that is still picking.
   Task<std::shared_ptr<const LevelData>> LoadLevel(int levelID);
+  // Unlike LoadLevel, it keeps the counts of rewarded advertisements.
   Task<std::shared_ptr<const LevelData>> LoadLevelJson(std::string json, int level);
+  // Ends the play, empties the board, fills the hearts and zeroes the counts of rewarded advertisements.
   void Reset();
 
   Arrow* GetHint() { return _board->GetHint(); }
