@@ -28,7 +28,7 @@ Task<bool> TestAd::Play(std::string headline, std::string note, CancellationToke
 Task<> TestAd::Watch(Handle<TestAd> ad, CancellationToken token) {
   for (Seconds shown{0}; shown < DURATION && !ad->_isClosed;
        shown += Seconds(std::min(Time::Delta(Clock::Real), Time::MAX_DELTA))) {
-    ad->_timeBar->SetFillAmount(shown / DURATION);
+    ad->timeBar->SetFillAmount(shown / DURATION);
     co_await NextFrame(token);
   }
 }

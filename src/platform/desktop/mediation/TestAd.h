@@ -21,7 +21,7 @@ class TestAd : public Component {
   void Close() { _isClosed = true; }
 
   // Filled by the template.
-  Handle<Image> _timeBar;
+  Handle<Image> timeBar;
 
  private:
   // Until the end, or until the player closes it. A stay in the background does not count as watching.

@@ -44,7 +44,7 @@ void BuildTestAd(Object& root, const std::string& headline, const std::string& n
   Write(Box(root, "Headline", MIDDLE, {960, 80}, {0, -10}), headline, 56, SOFT_TEXT);
   Object& track = Box(root, "Track", MIDDLE, {700, 16}, {0, -140});
   Paint(track, PANEL);
-  ad._timeBar = Paint(Box(track, "Fill", ALL), SOFT_TEXT);
+  ad.timeBar = Paint(Box(track, "Fill", ALL), SOFT_TEXT);
   Write(Box(root, "Note", MIDDLE, {860, 200}, {0, -290}), note, 44, DIM_TEXT);
   AddCloseButton(SafePart(root), ad);
 }
