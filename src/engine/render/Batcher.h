@@ -45,6 +45,7 @@ class Batcher {
   };
   // The frame as far as it had got, for the next frame to go on from.
   struct Kept {
+    // Which batcher drew it. It is only compared, never followed, so it may outlive that batcher.
     const Batcher* batcher = nullptr;
     std::uint64_t frame = 0;
     std::size_t vertexCount = 0;
