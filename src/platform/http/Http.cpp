@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/Strings.h"
 #include "engine/core/Workers.h"
@@ -53,8 +54,8 @@ Task<Response> PostJson(std::string url, std::string json, Seconds timeout) {
 std::string Escape(std::string_view text) {
   std::string escaped;
   for (const unsigned char letter : text) {
-    const bool plain =
-        letter < 128 && (std::isalnum(letter) || std::string_view("-._~").find(letter) != text.npos);
+    const bool plain = letter < 128 && (std::isalnum(letter) ||
+                                        std::string_view("-._~").find(letter) != std::string_view::npos);
     escaped += plain ? std::string(1, letter) : fmt::format("%{:02X}", letter);
   }
   return escaped;
