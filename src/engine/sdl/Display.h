@@ -3,7 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/Batcher.h"
+#include "engine/render/Bitmap.h"
+
+class Batcher;
 
 // The run's one window, or its stand-in with no screen, and the textures of the atlas.
 class Display {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/PerRun.h"
+#include "engine/render/Batcher.h"
 #include "engine/render/Screen.h"
 
 namespace {

@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "engine/render/Batcher.h"
+#include "engine/render/Bitmap.h"
 #include "engine/sdl/Sdl.h"
+
+class Batcher;
 
 // Hands a frame's batches to a window's renderer, and keeps the atlas's pages there. The atlas gives each
 // picture to one painter only, so there is one at a time.
