@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 #include "data/database/ConfigTable.h"
 #include "data/database/DatabaseManager.h"
 #include "data/database/ItemTable.h"
@@ -62,6 +65,19 @@ TEST_F(DatabaseTest, ACellThatFitsNoColumnIsRefused) {
   }
   Refill("Item", R"([{"ID":"x","ResourceType":"Gems"}])");
   EXPECT_THROW(ItemTable().GetDatabase(), std::runtime_error);
+}
+
+TEST_F(DatabaseTest, ATableIdThatIsNotSixteenHexDigitsIsRefusedByName) {
+  for (const char* id : {"2e86b5d0c4917fzz", "0x2e86b5d0c4917f", "2e86b5d0", " 2e86b5d0c4917fa3", ""}) {
+    const std::string json = fmt::format(R"({{"id":"{}","columns":{{}},"rows":[]}})", id);
+    try {
+      Table table(json);
+      ADD_FAILURE() << "The id \"" << id << "\" was taken.";
+    } catch (const JsonError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("\"{}\"", id)));
+    }
+  }
+  EXPECT_EQ(Table(R"({"id":"2E86b5d0c4917fa3","columns":{},"rows":[]})").Id().high, 0x2e86b5d0c4917fa3u);
 }
 
 TEST_F(DatabaseTest, ALevelRowKeepsThePacksThatParseAndFallsBackOnTheFirst) {

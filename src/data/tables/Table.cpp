@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 #include "data/tables/GameDatabase.h"
 #include "foundation/json/Json.h"
 
@@ -16,6 +18,18 @@ Cell BlankOf(const std::string& type) {
   if (type == "int") return 0;
   if (type == "float") return 0.0f;
   throw JsonError(fmt::format("\"{}\" is no type of column.", type));
+}
+
+// All of the text, so that a slip in a file is refused, not read as some other number.
+std::uint64_t ParseTableId(const std::string& text) {
+  constexpr std::size_t DIGITS = 16;
+  std::uint64_t id = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, id, 16);
+  if (text.size() != DIGITS || error != std::errc() || stop != end) {
+    throw JsonError(fmt::format("The table's id \"{}\" is not {} hexadecimal digits.", text, DIGITS));
+  }
+  return id;
 }
 
 }  // namespace
@@ -42,7 +56,7 @@ void Row::ThrowMisfit(std::string_view column) {
 
 Table::Table(const std::string& json) {
   const auto file = OrderedJson::parse(json);
-  _id.high = std::stoull(file.at("id").get<std::string>(), nullptr, 16);
+  _id.high = ParseTableId(file.at("id").get<std::string>());
   _columns->push_back({_id, NAME, ""});
   for (const auto& [name, type] : file.at("columns").items()) {
     _columns->push_back({{_id.high, _columns->size()}, name, BlankOf(type)});
