@@ -76,8 +76,9 @@ class Batcher {
   template <class Draw>
   bool Overwrite(const Span& span, Draw&& draw);
 
-  // Art is rasterised for `restScale` pixels to a unit, or for a half or a double of that when it is shown
-  // much smaller or larger, so that zooming and pulsing need few sizes. It resets the transform.
+  // Art is rasterised for `restScale` pixels to a unit, or for that times a power of two, from a sixteenth to
+  // four, when it is shown much smaller or larger, so that zooming and pulsing need few sizes. It resets the
+  // transform.
   void SetView(const Affine& toScreen, float restScale);
   void SetTransform(const Affine& toView);
   // Screen pixels to a local unit.

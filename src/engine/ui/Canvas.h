@@ -33,7 +33,7 @@ class Canvas final : public Component {
   static Signal<>& OnResized();
   // The topmost object that takes touches there, or null.
   static Object* Pick(Vec2 screenPosition);
-  // The frame loop's last step before drawing.
+  // Fits the canvases to the screen and brings every layout up to date, once a frame before drawing.
   static void UpdateLayout();
 
  protected:
