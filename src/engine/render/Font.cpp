@@ -14,6 +14,8 @@ namespace {
 
 // Glyphs are drawn this many times too large and averaged down, for sizes and outlines between whole pixels.
 constexpr int OVERSAMPLING = 3;
+// Larger letters are rasterised at this size and stretched, so that a glyph stays well inside the atlas's
+// largest picture.
 constexpr float MAX_EM_PIXELS = 320;
 
 int FloorDivide(int value) { return RoundToInt(std::floor(static_cast<float>(value) / OVERSAMPLING)); }

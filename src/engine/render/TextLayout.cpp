@@ -16,6 +16,9 @@ constexpr float INLINE_HEIGHT = 1.1f;
 constexpr int SHRINK_STEPS = 8;
 // A text must fit a box that was made from its own size, whatever the rounding.
 constexpr float FIT_TOLERANCE = 1.0001f;
+// The side, in ems, of a square round the pen that holds any letter with its outline: enough to tell whether
+// it is in sight.
+constexpr float LETTER_BOX = 4;
 
 struct InlineSprites {
   std::vector<Sprite> all;
@@ -195,7 +198,7 @@ float TextLayout::RasterSize() const {
 }
 
 void TextLayout::DrawLetter(Batcher& batcher, char32_t letter, Vec2 pen, const Coat& coat) const {
-  if (coat.color.a <= 0 || !batcher.IsVisible(Rect::Around(pen, Vec2(4 * _fontSize)))) return;
+  if (coat.color.a <= 0 || !batcher.IsVisible(Rect::Around(pen, Vec2(LETTER_BOX * _fontSize)))) return;
   const float scale = batcher.RasterScale();
   const float size = RasterSize();
   const auto [region, box] = Rasterised(letter, coat.outline, size, scale);

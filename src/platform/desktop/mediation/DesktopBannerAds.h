@@ -12,6 +12,8 @@ namespace Platform {
 class DesktopBannerAds : public BannerAds {
  public:
   static constexpr Seconds REFRESH_INTERVAL = 60s;
+  // What each advertisement earns, in US dollars.
+  static constexpr double REVENUE = 0.0005;
 
   void Create(const std::string& adUnit) override;
   void SetExtraParameter(const std::string& adUnit, const std::string& key,
@@ -26,7 +28,7 @@ class DesktopBannerAds : public BannerAds {
   void Hide(const std::string& adUnit) override;
   void Destroy(const std::string& adUnit) override;
 
-  TestAdSupply supply{"BANNER", 0.0005};
+  TestAdSupply supply{"BANNER", REVENUE};
 
  private:
   struct Banner {
