@@ -1,6 +1,7 @@
 #include "engine/sdl/EventPump.h"
 
 #include "engine/Engine.h"
+#include "engine/core/FreedBy.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
 #include "engine/sdl/Display.h"
@@ -18,7 +19,7 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
 };
 
 void Paste() {
-  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  const FreedBy<char, SDL_free> text(SDL_GetClipboardText());
   Input::QueueText(text.get());
 }
 

@@ -2,12 +2,12 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <memory>
+#include "engine/core/FreedBy.h"
 
 namespace {
 
-using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
-using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+using Config = FreedBy<FcConfig, FcConfigDestroy>;
+using Pattern = FreedBy<FcPattern, FcPatternDestroy>;
 
 const FcChar8* Property(const Pattern& pattern, const char* name, int index = 0) {
   FcChar8* value = nullptr;
@@ -25,13 +25,13 @@ bool IsOfFamily(const Pattern& font, const FcChar8* family) {
 }  // namespace
 
 std::optional<std::string> FindFontFile(const std::string& pattern) {
-  const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())), FcPatternDestroy);
+  const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
   // The library never frees its default configuration.
-  const Config config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+  const Config config(FcInitLoadConfigAndFonts());
   if (!wanted || !config) return std::nullopt;
   FcDefaultSubstitute(wanted.get());
   FcResult result{};
-  const Pattern font(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
+  const Pattern font(FcFontMatch(config.get(), wanted.get(), &result));
   const FcChar8* file = font ? Property(font, FC_FILE) : nullptr;
   if (!file || !IsOfFamily(font, Property(wanted, FC_FAMILY))) return std::nullopt;
   return reinterpret_cast<const char*>(file);

@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetFiles.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/FreedBy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/PerRun.h"
@@ -18,11 +19,6 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int EFFECT_CHANNELS = 24;
 constexpr int EVERY_CHANNEL = -1;
-
-struct MixerDeleter {
-  void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-};
 
 std::string PathOf(const AudioClip& clip) { return AssetFiles::PathOf("sounds/" + clip.name + ".ogg"); }
 int MixerVolume(float volume) { return RoundToInt(volume * MIX_MAX_VOLUME); }
@@ -129,9 +125,9 @@ class Speakers : public AudioDevice {
   }
 
   bool _isOpen = false;
-  std::map<std::string, std::unique_ptr<Mix_Chunk, MixerDeleter>> _effects;
+  std::map<std::string, FreedBy<Mix_Chunk, Mix_FreeChunk>> _effects;
 
-  std::unique_ptr<Mix_Music, MixerDeleter> _music;
+  FreedBy<Mix_Music, Mix_FreeMusic> _music;
   AudioClip _musicClip;
   bool _musicLoops = false;
   bool _musicPaused = false;

@@ -5,16 +5,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/core/FreedBy.h"
 
 namespace System {
 
 int MemoryMegabytes() { return SDL_GetSystemRAM(); }
 
 std::string LanguageCode() {
-  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+  const FreedBy<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
   return locales && locales->language ? locales->language : "";
 }
 
@@ -28,7 +29,7 @@ std::string DataFolder(const std::string& application) {
     std::filesystem::create_directories(folder);
     return folder.string() + "/";
   }
-  const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", application.c_str()), SDL_free);
+  const FreedBy<char, SDL_free> path(SDL_GetPrefPath("", application.c_str()));
   if (!path) throw std::runtime_error(std::string("Cannot find a data folder: ") + SDL_GetError());
   return path.get();
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/core/FreedBy.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Object.h"
 #include "engine/sdl/System.h"
@@ -43,7 +44,7 @@ class DesktopDevice : public Device {
   bool IsNetworkReachable() const override {
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) return false;
-    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> links(first, freeifaddrs);
+    const FreedBy<ifaddrs, freeifaddrs> links(first);
     for (const ifaddrs* link = first; link; link = link->ifa_next) {
       if (LeadsOutside(*link)) return true;
     }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <variant>
 
+#include "engine/core/FreedBy.h"
+
 namespace Platform::Http {
 namespace {
 
@@ -17,9 +19,6 @@ constexpr int POLL_MS = 1000;
 
 // What the library made of a transfer, or why it has no such answer.
 using Outcome = std::variant<CURLcode, std::string>;
-
-template <class T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* held) { Free(held); })>;
 
 std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
   std::string& body = *static_cast<std::string*>(target);
@@ -59,7 +58,7 @@ void SetBody(CURL* easy, const std::string& json, const curl_slist* headers) {
 
 // Only the multi interface can be woken from another thread.
 Outcome Perform(CURL* easy, const std::stop_token& stop) {
-  const Owned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
+  const FreedBy<CURLM, curl_multi_cleanup> multi(curl_multi_init());
   const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
   curl_multi_add_handle(multi.get(), easy);
   int count = 0;
@@ -91,9 +90,9 @@ Response Conclude(CURL* easy, CURLcode code, std::string body) {
 
 Response Transfer(const Request& request, const std::stop_token& stop) {
   static const CURLcode s_startUp = curl_global_init(CURL_GLOBAL_DEFAULT);
-  const Owned<curl_slist, curl_slist_free_all> headers(
+  const FreedBy<curl_slist, curl_slist_free_all> headers(
       curl_slist_append(nullptr, "Content-Type: application/json; charset=utf-8"));
-  const Owned<CURL, curl_easy_cleanup> easy(s_startUp == CURLE_OK ? curl_easy_init() : nullptr);
+  const FreedBy<CURL, curl_easy_cleanup> easy(s_startUp == CURLE_OK ? curl_easy_init() : nullptr);
   if (!easy) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
 
   std::string body;
