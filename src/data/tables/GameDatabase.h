@@ -18,7 +18,8 @@ class GameDatabase {
  public:
   // Throws when there is no such table, or a file is malformed.
   static std::shared_ptr<Table> GetTable(DataId id);
-  // Takes the place of the table of the same identifier.
+  // Takes the place of the table of the same identifier. The shipped tables are read first, so that the
+  // others are still there beside it.
   static void SetTable(std::shared_ptr<Table> table);
   // The next use reads the files again. A table that somebody still holds stays good.
   static void Unload();

@@ -58,7 +58,7 @@ class TextLayout {
   // them, and puts them in the atlas at that raster scale, so that no later text of them needs anything new.
   // From then on letters are drawn from steady sizes, the style's and its halves down to its least, and
   // scaled down from the nearest when the text shrinks, since the size that a text shrinks to depends on the
-  // text. No letters, and letters are drawn at the size the text takes, as before.
+  // text. Given no letters, it goes back to drawing letters at the size the text takes.
   void Prepare(std::string_view letters, float rasterScale);
 
  private:
