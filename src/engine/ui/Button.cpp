@@ -15,3 +15,8 @@ void Button::OnPointerUp(const PointerEvent&) { _fingers = std::max(_fingers - 1
 void Button::OnPointerClick(const PointerEvent&) {
   if (IsInteractable()) onClick.Emit();
 }
+
+void Button::CopyStateFrom(const Component& original) {
+  Control::CopyStateFrom(original);
+  _transition = static_cast<const Button&>(original)._transition;
+}

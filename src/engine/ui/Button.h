@@ -25,6 +25,7 @@ class Button : public Control,
 
  protected:
   void OnDisable() override { _fingers = 0; }
+  void CopyStateFrom(const Component& original) override;
 
  private:
   Transition _transition = Transition::ColorTint;

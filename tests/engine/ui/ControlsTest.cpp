@@ -33,6 +33,14 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerPastItsEndsAndReportsOnlyChanges) {
   EXPECT_EQ(original.Clone(_canvas).Find<Slider>()->Value(), 0.25f) << "A copy keeps the value.";
 }
 
+TEST_F(ControlsTest, ACopiedButtonShowsThatItIsHeldAsItsOriginalDoes) {
+  Object& original = _canvas.AddChild("Button", [](Object& made) { made.Add<Button>(); });
+  original.Find<Button>()->SetTransition(Button::Transition::None);
+  auto& copy = *original.Clone(_canvas).Find<Button>();
+  copy.OnPointerDown({});
+  EXPECT_EQ(copy.Tint(), Color::WHITE);
+}
+
 TEST_F(ControlsTest, AScrollViewTakesADragFromItsButtonAndHidesWhatLeavesIt) {
   Object& window = AddBox(_canvas, {0, 0}, {400, 400});
   auto& mask = window.Add<RectMask>();
