@@ -87,3 +87,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { std::erase(PerRun<Canvases>().inOrder, this); }
+
+void Canvas::CopyStateFrom(const Component& original) {
+  SetSortingOrder(static_cast<const Canvas&>(original)._sortingOrder);
+}

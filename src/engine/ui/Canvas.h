@@ -39,6 +39,7 @@ class Canvas final : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void CopyStateFrom(const Component& original) override;
 
  private:
   int _sortingOrder;

@@ -54,6 +54,13 @@ void LayoutGroup::OnEnable() {
 
 void LayoutGroup::OnDisable() { std::erase(PerRun<RunningGroups>().groups, this); }
 
+void LayoutGroup::CopyStateFrom(const Component& original) {
+  const auto& other = static_cast<const LayoutGroup&>(original);
+  SetPadding(other._padding);
+  SetChildAlignment(other._childAlignment);
+  SetFitsContent(other._fitsWidth, other._fitsHeight);
+}
+
 void LayoutGroup::CollectChildren() {
   std::size_t count = 0;
   for (int i = 0; i < GetObject().ChildCount(); ++i) {

@@ -55,6 +55,7 @@ class LayoutGroup : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void CopyStateFrom(const Component& original) override;
 
  private:
   void CollectChildren();

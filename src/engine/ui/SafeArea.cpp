@@ -19,6 +19,12 @@ void SafeArea::OnEnable() {
   Fit();
 }
 
+void SafeArea::CopyStateFrom(const Component& original) {
+  const auto& other = static_cast<const SafeArea&>(original);
+  _bottomMargin = other._bottomMargin;
+  _reachesTop = other._reachesTop;
+}
+
 void SafeArea::Fit() {
   const Vec2 screen = Screen::Size();
   const Vec2 min = Screen::SafeArea().min / screen;

@@ -12,6 +12,7 @@ class SafeArea : public Component {
 
  protected:
   void OnEnable() override;
+  void CopyStateFrom(const Component& original) override;
 
  private:
   void Fit();

@@ -120,4 +120,25 @@ TEST_F(LayoutTest, TheSafeAreaAvoidsTheNotchAndKeepsItsMargin) {
   ExpectNear(RectOf(area).CanvasRect().max, {540, 1170});
 }
 
+TEST_F(LayoutTest, ACopyKeepsTheLayoutSettingsMadeSinceItsTemplate) {
+  Object& group =
+      _canvas.AddChild("Group", [](Object& made) { made.Add<LinearLayoutGroup>(Direction::Row); });
+  group.Find<LinearLayoutGroup>()->SetPadding(Padding::All(10));
+  group.Find<LinearLayoutGroup>()->SetChildAlignment({0, 1});
+  const auto& copiedGroup = *group.Clone(_canvas).Find<LinearLayoutGroup>();
+  EXPECT_EQ(copiedGroup.GetPadding(), Padding::All(10));
+  EXPECT_EQ(copiedGroup.ChildAlignment(), Vec2(0, 1));
+
+  Object& area = _canvas.AddChild("Safe", [](Object& made) {
+    RectOf(made);
+    made.Add<SafeArea>();
+  });
+  area.Find<SafeArea>()->SetBottomMargin(200);
+  ExpectNear(RectOf(area.Clone(_canvas)).CanvasRect().min, {-540, -960 + 200});
+
+  Object& layer = _canvas.AddChild("Layer", [](Object& made) { made.Add<Canvas>(); });
+  layer.Find<Canvas>()->SetSortingOrder(5);
+  EXPECT_EQ(layer.Clone(_canvas).Find<Canvas>()->SortingOrder(), 5);
+}
+
 }  // namespace
