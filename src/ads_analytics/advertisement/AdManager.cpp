@@ -28,7 +28,7 @@ std::string FlagNames(PlacementType flags) {
   return names.empty() ? EnumName(flags) : names;
 }
 
-Task<> OpenWaitingScreen() { co_await WaitingPanel::ShowAsync(1, 5s); }
+Task<> OpenWaitingScreen() { co_await WaitingPanel::ShowAsync(/*backGroundAlpha=*/1, 5s); }
 
 }  // namespace
 
@@ -235,7 +235,7 @@ Task<> AdManager::ShowOpenAdOnReturn() {
 Task<> AdManager::ShowOpenAdInPlaceOfBanner() {
   const bool hadBanner = IsAdShowing(Banner);
   if (hadBanner) HideAd(Banner);
-  co_await ShowAd(OpenAd, {}, {}, true, 500ms);
+  co_await ShowAd(OpenAd, {}, {}, /*showWaitingScreen=*/true, 500ms);
   if (hadBanner) co_await RestoreBanner();
 }
 

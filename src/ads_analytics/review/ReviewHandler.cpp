@@ -30,7 +30,7 @@ Task<bool> RequestTicket() {
 
 // How the launch went, or none when it did not run to its end.
 Task<std::optional<bool>> Review() {
-  co_await WaitingPanel::ShowAsync(1, 5s);
+  co_await WaitingPanel::ShowAsync(/*backGroundAlpha=*/1, 5s);
   co_await Delay(1000ms);
   if (!co_await RequestTicket()) co_return std::nullopt;
   co_return co_await LaunchReview();

@@ -10,7 +10,7 @@ using namespace Gameplay;
 
 void SecondChancePanel::ContinueWith(int seconds) {
   GameController::Instance().Continue();
-  GamePanel::Open(seconds, false);
+  GamePanel::Open(seconds, /*showLevelName=*/false);
   Close();
   // Outlives the panel: the board stays locked while it fades.
   GamePause::LiftAfter(500ms).Forget();

@@ -49,7 +49,7 @@ Panel* FindOpenHome() {
 // The home screen is not among the panels that the manager closes, and would hide the board.
 Task<> CloseEverythingAndCover() {
   PanelManager::Instance().CloseAll();
-  co_await Transitioner::Instance().Trigger(false);
+  co_await Transitioner::Instance().Trigger(/*showLoading=*/false);
   if (Panel* home = FindOpenHome()) home->Close();
 }
 
@@ -83,7 +83,7 @@ Task<> PlayCurrentLevel(Handle<Panel> panel) {
   // A record that has lost its level would shut the player out for good.
   if (GetCurrentLevel() < 1) SetLevel(1);
   PlayerSave::Get<ProgressData>().CheckPlayCount();
-  co_await Transitioner::Instance().Trigger(false);
+  co_await Transitioner::Instance().Trigger(/*showLoading=*/false);
   if (panel) panel->Close();
   const Level level = co_await LoadOrGoHome(GameController::Instance().LoadLevel(GetCurrentLevel()));
   // Only the player's own level is started unasked, so only its failure keeps that from looping.
@@ -111,7 +111,7 @@ Task<> PlayText(std::string json, int number) {
 }
 
 Task<> ShowHome(Handle<Panel> panel) {
-  co_await Transitioner::Instance().Trigger(false);
+  co_await Transitioner::Instance().Trigger(/*showLoading=*/false);
   OpenPanel(HOME_PANEL);
   if (panel) panel->Close();
   Transitioner::Instance().Release().Forget();

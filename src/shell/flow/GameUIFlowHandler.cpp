@@ -29,7 +29,7 @@ void GameUIFlowHandler::OnGenerateLevelDone(const GenerateLevelDoneEvent& event)
   if (CommonAction::GetCurrentLevel() == GAMEPLAY_TUTORIAL_LEVEL) {
     OpenPanel<TutorialPanel>("TutorialPanel", &TutorialPanel::StartGameplayTutorial);
   }
-  GamePanel::Open(event.levelData->timeLimit, true);
+  GamePanel::Open(event.levelData->timeLimit, /*showLevelName=*/true);
 }
 
 void GameUIFlowHandler::OnGameOverEvent(const GameOverEvent& event) {
