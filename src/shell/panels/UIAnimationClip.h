@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Task.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Curve.h"
@@ -10,7 +8,7 @@ namespace Game::MainGame {
 
 // A way to bring a panel in and to take it away, shared by many panels. It moves in fixed steps, and ends as
 // cancelled when its target is destroyed.
-class UIAnimationClip : public std::enable_shared_from_this<UIAnimationClip> {
+class UIAnimationClip {
  public:
   virtual ~UIAnimationClip() = default;
 
