@@ -5,7 +5,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "foundation/patterns/EventManager.h"
 #include "gameplay/Events.h"

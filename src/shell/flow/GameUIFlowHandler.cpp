@@ -1,5 +1,6 @@
 #include "shell/flow/GameUIFlowHandler.h"
 
+#include "gameplay/Events.h"
 #include "shell/endings/LevelFailedPanel.h"
 #include "shell/flow/CommonAction.h"
 #include "shell/flow/GamePanel.h"

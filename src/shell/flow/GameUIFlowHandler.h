@@ -1,7 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "gameplay/Events.h"
+
+namespace Game::MainGame::Gameplay {
+struct GenerateLevelDoneEvent;
+struct GameOverEvent;
+struct LevelFailedEvent;
+}  // namespace Game::MainGame::Gameplay
 
 namespace Game::MainGame {
 

@@ -1,6 +1,7 @@
 #include "shell/hud/BoosterButton.h"
 
 #include "data/records/ResourceData.h"
+#include "gameplay/Events.h"
 #include "platform/localization/Localization.h"
 #include "shell/flow/CommonAction.h"
 #include "shell/flow/GamePanel.h"

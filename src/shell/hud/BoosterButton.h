@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "data/enums/BoosterType.h"
+#include "data/enums/ResourceType.h"
 #include "engine/scene/Object.h"
-#include "gameplay/Events.h"
 
 namespace Game::MainGame {
 

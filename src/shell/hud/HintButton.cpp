@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Motion.h"
 #include "gameplay/Common.h"
+#include "gameplay/Events.h"
 #include "gameplay/GameController.h"
 #include "gameplay/board/Utility.h"
 #include "gameplay/camera/GestureHandler.h"

@@ -1,5 +1,6 @@
 #include "shell/hud/RulerBoosterButton.h"
 
+#include "gameplay/Events.h"
 #include "gameplay/tracers/TracerMode.h"
 
 namespace Game::MainGame {

@@ -4,6 +4,10 @@
 #include "shell/hud/BoosterButton.h"
 #include "shell/widgets/ObjectStateHandler.h"
 
+namespace Game::MainGame::Gameplay {
+struct TracerToggleEvent;
+}
+
 namespace Game::MainGame {
 
 // Shows every arrow's path. One token buys the ruler for as long as the button lives; then it switches for
