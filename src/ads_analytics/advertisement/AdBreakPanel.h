@@ -12,7 +12,7 @@ class AdBreakPanel : public Game::SoleOverlay<AdBreakPanel> {
  public:
   static constexpr const char* RESOURCE_PATH = "AdBreakCanvas";
 
-  // Ends when the panel has closed. One that is still counting down is left to go on.
+  // Ends when the panel has closed. An earlier one that is still counting down is left to go on.
   static Task<Handle<AdBreakPanel>> Create(std::string rewards);
 
   Task<> SetUp(std::string rewards);

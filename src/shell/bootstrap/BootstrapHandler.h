@@ -36,6 +36,7 @@ class BootstrapHandler {
   void InitTallyhub();
   void InitDebugOption();
 
+  // Not steps of Init, which starts the vibrator without a step of the bar. Each of these is one step.
   Task<> InitVibrator();
   void OnInitDone() { ReportStep(); }
 

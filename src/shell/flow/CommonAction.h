@@ -33,7 +33,7 @@ bool HasLoadFailed();
 // unasked.
 bool HasOwnLevelFailed();
 
-// Jiggles an object around its rest position.
+// Holds an object still for `freqency`, and then jiggles it around its rest position until `time` is up.
 Task<> Shake(Handle<Object> transform, Seconds time, Seconds freqency, float amplitude, Vec2 defaultPosition,
              CancellationToken cancellation = {});
 

@@ -10,6 +10,8 @@ class ADBannerPlaceHolder : public Component {
   // The one that woke last, or null.
   static ADBannerPlaceHolder* Instance();
 
+  // Asks the rules again. `adsOn`, the value of the signal it hears, is passed over: the player's tokens and
+  // the rules decide.
   void OnUpdated(bool adsOn = false);
   void Hide() { SetVisible(false); }
 
