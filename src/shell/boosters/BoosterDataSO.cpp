@@ -1,6 +1,9 @@
 #include "shell/boosters/BoosterDataSO.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/EnumName.h"
 
 namespace Game::MainGame {
 namespace {
@@ -11,6 +14,12 @@ const BoosterData* FirstWith(const std::vector<BoosterData>& entries, Value valu
   return found == entries.end() ? nullptr : &*found;
 }
 
+template <class Key>
+const BoosterData& Required(const BoosterData* entry, Key key) {
+  if (entry) return *entry;
+  throw std::runtime_error("The catalogue of boosters has no entry for " + EnumName(key) + ".");
+}
+
 }  // namespace
 
 const BoosterData* BoosterDataSO::GetBoosterData(Enum::ResourceType token) const {
@@ -19,6 +28,14 @@ const BoosterData* BoosterDataSO::GetBoosterData(Enum::ResourceType token) const
 
 const BoosterData* BoosterDataSO::GetBoosterData(Enum::BoosterType booster) const {
   return FirstWith(boosterDatas, booster, &BoosterData::boosterType);
+}
+
+const BoosterData& BoosterDataSO::Require(Enum::ResourceType token) const {
+  return Required(GetBoosterData(token), token);
+}
+
+const BoosterData& BoosterDataSO::Require(Enum::BoosterType booster) const {
+  return Required(GetBoosterData(booster), booster);
 }
 
 Sprite BoosterDataSO::GetIcon(Enum::BoosterType booster) const {

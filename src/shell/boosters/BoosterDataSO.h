@@ -31,6 +31,9 @@ struct BoosterDataSO {
 
   const BoosterData* GetBoosterData(Enum::ResourceType token) const;
   const BoosterData* GetBoosterData(Enum::BoosterType booster) const;
+  // The same for an entry that the game cannot do without: throws when there is none.
+  const BoosterData& Require(Enum::ResourceType token) const;
+  const BoosterData& Require(Enum::BoosterType booster) const;
   Sprite GetIcon(Enum::BoosterType booster) const;
   // The booster that unlocks on that level.
   const BoosterData* GetTutorial(int level) const;

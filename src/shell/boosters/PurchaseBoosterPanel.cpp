@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <stdexcept>
-
-#include "engine/core/EnumName.h"
 #include "gameplay/GameController.h"
 #include "platform/localization/Localization.h"
 #include "shell/flow/GamePause.h"
@@ -16,8 +13,7 @@ using Enum::ResourceType;
 
 void PurchaseBoosterPanel::Setup(Enum::BoosterType boosterType) {
   // An offer of nothing would never be shown, and so never closed.
-  if (!_boosterData->GetBoosterData(boosterType))
-    throw std::runtime_error("The catalogue of boosters has no entry for " + EnumName(boosterType) + ".");
+  _boosterData->Require(boosterType);
   _boosterType = boosterType;
   for (const BoosterData& entry : _boosterData->boosterDatas) {
     if (entry.boosterType == boosterType) SetUp(entry);

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <stdexcept>
-
 #include "engine/core/EnumName.h"
 #include "gameplay/Events.h"
 #include "platform/localization/Localization.h"
@@ -15,18 +13,8 @@ namespace Game::MainGame {
 using Enum::BoosterType;
 using Enum::ResourceType;
 
-namespace {
-
-template <class Key>
-const BoosterData& EntryOf(const BoosterDataSO& catalogue, Key key) {
-  if (const BoosterData* entry = catalogue.GetBoosterData(key)) return *entry;
-  throw std::runtime_error("The catalogue of boosters has no entry for " + EnumName(key) + ".");
-}
-
-}  // namespace
-
 void UnlockBoosterPanel::SetUp(BoosterType boosterType) {
-  _boosterName->SetText(Platform::Localize(EntryOf(*_boosterData, boosterType).name));
+  _boosterName->SetText(Platform::Localize(_boosterData->Require(boosterType).name));
   SetDescription(boosterType);
   _preview->SetSprite(_boosterData->GetIcon(boosterType));
   Show();
@@ -35,7 +23,7 @@ void UnlockBoosterPanel::SetUp(BoosterType boosterType) {
 void UnlockBoosterPanel::SetDescription(BoosterType boosterType) {
   if (boosterType == BoosterType::Hint) _resourceType = ResourceType::HintToken;
   if (boosterType == BoosterType::Ruler) _resourceType = ResourceType::RulerToken;
-  _boosterDescription->SetText(Platform::Localize(EntryOf(*_boosterData, _resourceType).description));
+  _boosterDescription->SetText(Platform::Localize(_boosterData->Require(_resourceType).description));
 }
 
 void UnlockBoosterPanel::Show() {
