@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/TypeName.h"
 
 namespace Game::SDK {
 
@@ -15,7 +16,7 @@ bool CallService(Call&& call) {
     call(PerRun<Service>());
     return true;
   } catch (const std::exception& failure) {
-    Log::Error("{}", failure.what());
+    Log::Error("{} could not be called: {}", TypeName<Service>(), failure.what());
     return false;
   }
 }
