@@ -10,7 +10,7 @@ void FacebookManager::Init(const std::string& id, const std::string& clientToken
   if (id.empty()) return;
   Log::Info("{} INIT FACEBOOk", GetObject().Name());
   Recover(Activate({.appId = id, .clientToken = clientToken, .locale = "en_US"}),
-          {.level = Log::Level::Error})
+          {.level = Log::Level::Error, .context = "The social network could not be started: "})
       .Forget();
 }
 

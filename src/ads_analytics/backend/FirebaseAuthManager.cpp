@@ -9,7 +9,8 @@ namespace Game::SDK {
 void FirebaseAuthManager::Init() { _auth = FindPerRun<Platform::Authentication>(); }
 
 Task<std::optional<Platform::SignInResult>> FirebaseAuthManager::SignInAnonymously() {
-  return Recover(SignIn(), {.level = Log::Level::Error}, std::nullopt);
+  return Recover(SignIn(), {.level = Log::Level::Error, .context = "The anonymous sign-in failed: "},
+                 std::nullopt);
 }
 
 Task<std::optional<Platform::SignInResult>> FirebaseAuthManager::SignIn() {
