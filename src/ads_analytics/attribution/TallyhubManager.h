@@ -9,6 +9,7 @@ namespace Game::SDK {
 // Starts cost attribution, and hands the conversion data to the campaign-targeted configuration.
 class TallyhubManager : public PersistentSingleton<TallyhubManager> {
  public:
+  // Starts cost attribution, and the campaign-targeted configuration with it.
   void Init();
   void OnConversionDataSuccess(const ConversionMap& conversionData);
 

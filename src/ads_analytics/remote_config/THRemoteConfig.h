@@ -21,7 +21,8 @@ class THRemoteConfig : public Component, public ICampaignConfig {
   static const ConversionMap& ConversionData();
   static bool IsConversionDataGet();
 
-  // Forgets the conversion data, so that the next hand-over is taken.
+  // Makes this the store's campaign source for as long as it lives, and forgets the conversion data, so that
+  // the next hand-over is taken.
   void Init();
   // Only the first data that is not empty is taken.
   void OnConversionDataSuccess(const ConversionMap& conversionData);

@@ -32,7 +32,7 @@ class CustomDebugOption : public DebugConsole::DebugOption {
   // Takes effect at the next launch.
   void EnableLog();
 
-  // This game has no use for these: they throw.
+  // This game has no use for these: they throw. SetLevel() is the console's action, not the setter of Level.
   void FinishRound() override;
   void SetLevel() override;
   void SetCameraColor() override;

@@ -16,7 +16,7 @@ namespace Game::MainGame::Effect {
 // The life cycle of a pooled effect: it may follow an object, and deactivates itself once it has played out.
 class EffectBase : public Component {
  public:
-  // Tells a direction from a size.
+  // Wraps a vector, so that the overloads of Active can tell a direction from a size.
   struct Direction {
     Vec2 vector;
   };
