@@ -21,6 +21,7 @@ using Modules::Transition::Transitioner;
 
 constexpr int MAX_WIDTH = 1080;
 constexpr int MIN_FRAME_RATE = 60;
+// The start-up takes ten steps, nine of the bootstrap and one after it, so they fill a fifth of the bar.
 constexpr float STEPS_IN_BAR = 50;
 constexpr float BAR_BEFORE_MAIN_SCENE = 0.9f;
 
