@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GameController.h"
+#include "gameplay/camera/GestureHandler.h"
 #include "journeys/Journey.h"
 #include "shell/boosters/PurchaseBoosterPanel.h"
 #include "shell/boosters/UnlockBoosterPanel.h"

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "gameplay/Events.h"
-#include "gameplay/camera/GestureHandler.h"
 #include "shell/panels/Panel.h"
+
+namespace Game::MainGame::Gameplay {
+class Arrow;
+class GestureHandler;
+}  // namespace Game::MainGame::Gameplay
 
 namespace Game::MainGame {
 
