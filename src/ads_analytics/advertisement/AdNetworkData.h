@@ -25,7 +25,7 @@ struct AdNetworkData {
   std::chrono::milliseconds GetDelay(PlacementType placementType) const;
 
   std::vector<ADNetworkConfig> adNetworkConfigs;
-  // Milliseconds, in the order of PLACEMENT_TYPES, one for each kind; the last three of these are never read.
+  // Milliseconds, a kind each in the order of PLACEMENT_TYPES; the three after the sixth are never read.
   std::vector<int> adDelayLoadingTimes{0, 0, 2000, 5000, 3000, 500, 500, 500, 500};
 };
 BOOST_DESCRIBE_STRUCT(AdNetworkData, (), (adNetworkConfigs, adDelayLoadingTimes))
