@@ -16,7 +16,9 @@ class AudioSource : public Component {
   // Overlaps whatever is playing. `volume` is a share of the source's own.
   void PlayOneShot(const AudioClip& effect, float volume = 1);
 
-  // Starts `clip`, or resumes it where it was paused. A clip other than the one last started starts anew.
+  // Starts `clip`, or resumes it where it was paused. A looping clip that is playing goes on; one that does
+  // not loop starts anew, since the device cannot tell whether it has ended. So does a clip other than the
+  // one last started.
   void Play();
   void Pause();
   // Ends the music and every effect of this source.

@@ -18,7 +18,8 @@ void DeleteKey(std::string_view key);
 
 // The rest is the Engine's to call.
 
-// Throws when another game is using the folder. With no folder, the settings last only for the run.
+// Throws when another copy of the game is using the folder. With no folder, the settings last only for the
+// run.
 void Open(const std::string& dataDir);
 // Like Commit, but leaves a disk that has just refused a write alone for a moment.
 void CommitFrame();

@@ -19,7 +19,8 @@ class TimeManager {
  public:
   using Suffix = std::optional<std::string_view>;
 
-  // The reference time, taken from the device when first asked for, plus the real time since launch.
+  // The reference time, taken from the device when first asked for, plus the real time since launch: not
+  // since the reference was taken, so a first call late in the run is ahead of the device by that much.
   static DateTime Now();
   static void OverwriteTime(DateTime time);
 
