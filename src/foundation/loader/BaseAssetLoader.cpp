@@ -12,8 +12,9 @@ Task<Handle<Object>> Instantiate(const std::string& address, Object* parent) {
   return Catalogue::InstantiateAsync(address, parent ? *parent : Scenes::Active());
 }
 
-Task<Handle<Object>> InstantiateOrLog(std::string path, Object* parent) {
-  const auto made = co_await Recover(Instantiate(path, parent), {.level = Log::Level::Error});
+// Takes the instantiation already under way, so that the parent is not kept past this frame.
+Task<Handle<Object>> LogFailure(Task<Handle<Object>> instantiation, std::string path) {
+  const auto made = co_await Recover(std::move(instantiation), {.level = Log::Level::Error});
   if (made) co_return *made;
   Log::Error("Failed to instantiate object at path: {}", path);
   co_return nullptr;
@@ -22,7 +23,7 @@ Task<Handle<Object>> InstantiateOrLog(std::string path, Object* parent) {
 }  // namespace
 
 Task<Handle<Object>> CatalogueLoader::InstantiateObjAsync(const std::string& path, Object* parent) const {
-  return InstantiateOrLog(path, parent);
+  return LogFailure(Instantiate(path, parent), path);
 }
 
 Task<Handle<Object>> ResourcesAssetLoader::InstantiateObjAsync(const std::string& path,

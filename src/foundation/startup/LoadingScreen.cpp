@@ -49,14 +49,14 @@ void LoadingScreen::ShowProgress() {
 Task<> LoadingScreen::RunFlow(CancellationToken ct) {
   if (auto* overlay = Overlay()) overlay->In(0s).Forget();
   const auto loader = std::make_shared<Loader::SceneLoader>("MainScene");
-  co_await FillBar(loader.get(), ct);
+  co_await FillBar(loader, ct);
   co_await loader->ActivateAsync(ct);
   if (auto* overlay = Overlay()) overlay->Out(Seconds(outDurationS)).Forget();
   if (outDurationS > 0) co_await RealDelay(Seconds(outDurationS) + FADE_MARGIN, ct);
   RemoveSelf();
 }
 
-Task<> LoadingScreen::FillBar(Loader::SceneLoader* loader, CancellationToken ct) {
+Task<> LoadingScreen::FillBar(std::shared_ptr<Loader::SceneLoader> loader, CancellationToken ct) {
   WeightedAggregator aggregator([this](float value) { _targetProgress = Clamp01(value); });
   const ProgressReceiver services = aggregator.CreateChild(std::max(servicesWeight, MIN_WEIGHT));
   const ProgressReceiver scene = aggregator.CreateChild(std::max(sceneWeight, MIN_WEIGHT));

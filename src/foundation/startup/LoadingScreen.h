@@ -32,7 +32,7 @@ class LoadingScreen : public Component {
   Task<> SmoothProgress(CancellationToken ct);
   void ShowProgress();
   Task<> RunFlow(CancellationToken ct);
-  Task<> FillBar(Loader::SceneLoader* loader, CancellationToken ct);
+  Task<> FillBar(std::shared_ptr<Loader::SceneLoader> loader, CancellationToken ct);
   void RemoveSelf();
   Transitioner::ITransitioner* Overlay() const;
 
