@@ -1,6 +1,5 @@
 #include "engine/tween/Tween.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "engine/core/CompletionSource.h"
