@@ -16,8 +16,7 @@ PoolObject& ObjectCollection::Rent(Object& parent) {
 }
 
 Task<Handle<PoolObject>> ObjectCollection::RentAsync(Handle<Object> parent, CancellationToken ct) {
-  if (!Catalogue::IsLoaded(_key)) co_await NextFrame(ct);
-  ct.ThrowIfCancelled();
+  co_await Catalogue::Load<Template>(_key, ct);
   co_return Rent(*parent);
 }
 
@@ -36,7 +35,7 @@ PoolObject* ObjectCollection::Reuse(Object& parent) {
 // A large board rents thousands, so the catalogue is asked once and not for each of them.
 Object& ObjectCollection::Instantiate(Object& parent) {
   if (!_template) _template = Catalogue::Find<Template>(_key);
-  // The catalogue says that there is none.
+  // Without one, the catalogue's own instantiation throws the error that says so.
   if (!_template) return Catalogue::Instantiate(_key, parent);
   return parent.AddChild(_key, _template);
 }
