@@ -90,7 +90,9 @@ void Object::CopyStateFrom(const Object& original) {
 }
 
 void Object::SetParent(Object& parent) {
-  if (!_parent || parent._life.IsCancelled()) throw std::logic_error("Cannot move " + _name + " there.");
+  if (!_parent) throw std::logic_error("Cannot move " + _name + ", which is destroyed or a root.");
+  if (parent._life.IsCancelled())
+    throw std::logic_error("Cannot move " + _name + " to " + parent._name + ", which is destroyed.");
   for (const Object* above = &parent; above; above = above->_parent) {
     if (above == this) throw std::logic_error("Cannot move " + _name + " below itself.");
   }
