@@ -22,6 +22,7 @@ class Skeleton {
     float alpha = 1;
   };
 
+  // The data must outlive it, as what SkeletonData::Load gives does.
   explicit Skeleton(const SkeletonData& data);
   // Its listener belongs to whatever holds it.
   Skeleton(const Skeleton&) = delete;

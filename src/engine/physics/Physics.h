@@ -23,6 +23,7 @@ struct ColliderFilter {
 };
 
 struct RayHit {
+  // For this frame: a hit kept longer holds a Handle.
   Collider* collider;
   // Where the ray enters the shape: its own origin, if it starts inside.
   Vec2 point;
