@@ -30,8 +30,11 @@ void WriteFailure(const FailureReport& report, const std::exception& failure);
 template <class T>
 using Recovered = std::conditional_t<std::is_void_v<T>, bool, std::optional<T>>;
 
+// What a cancellation of the awaited task does: go on as a cancellation, or give the fallback unwritten.
+enum class OnCancel { Rethrow, Fallback };
+
 template <class Failure, class R, class T>
-Task<R> Attempt(Task<T> task, FailureReport report, R fallback, bool cancellationFails) {
+Task<R> Attempt(Task<T> task, FailureReport report, R fallback, OnCancel onCancel) {
   static_assert(std::is_base_of_v<std::exception, Failure>);
   try {
     if constexpr (std::is_void_v<T>) {
@@ -41,7 +44,7 @@ Task<R> Attempt(Task<T> task, FailureReport report, R fallback, bool cancellatio
       co_return R(co_await task);
     }
   } catch (const Cancelled&) {
-    if (!cancellationFails) throw;
+    if (onCancel == OnCancel::Rethrow) throw;
   } catch (const Failure& failure) {
     WriteFailure(report, failure);
   }
@@ -55,14 +58,16 @@ Task<R> Attempt(Task<T> task, FailureReport report, R fallback, bool cancellatio
 template <class Failure = std::exception, class T>
   requires(!std::is_void_v<T>)
 Task<T> Recover(Task<T> task, FailureReport report, std::type_identity_t<T> fallback) {
-  return detail::Attempt<Failure, T>(std::move(task), std::move(report), std::move(fallback), false);
+  return detail::Attempt<Failure, T>(std::move(task), std::move(report), std::move(fallback),
+                                     detail::OnCancel::Rethrow);
 }
 
 // The same, giving none for a failed task, or false for a failed Task<> and true for one that succeeded.
 template <class Failure = std::exception, class T>
   requires(!std::same_as<T, bool>)
 Task<detail::Recovered<T>> Recover(Task<T> task, FailureReport report) {
-  return detail::Attempt<Failure, detail::Recovered<T>>(std::move(task), std::move(report), {}, false);
+  return detail::Attempt<Failure, detail::Recovered<T>>(std::move(task), std::move(report), {},
+                                                        detail::OnCancel::Rethrow);
 }
 
 // For a flow that promises never to throw: like Recover, but a cancellation too gives the fallback,
@@ -70,13 +75,15 @@ Task<detail::Recovered<T>> Recover(Task<T> task, FailureReport report) {
 template <class Failure = std::exception, class T>
   requires(!std::is_void_v<T>)
 Task<T> Settle(Task<T> task, FailureReport report, std::type_identity_t<T> fallback) {
-  return detail::Attempt<Failure, T>(std::move(task), std::move(report), std::move(fallback), true);
+  return detail::Attempt<Failure, T>(std::move(task), std::move(report), std::move(fallback),
+                                     detail::OnCancel::Fallback);
 }
 
 template <class Failure = std::exception, class T>
   requires(!std::same_as<T, bool>)
 Task<detail::Recovered<T>> Settle(Task<T> task, FailureReport report) {
-  return detail::Attempt<Failure, detail::Recovered<T>>(std::move(task), std::move(report), {}, true);
+  return detail::Attempt<Failure, detail::Recovered<T>>(std::move(task), std::move(report), {},
+                                                        detail::OnCancel::Fallback);
 }
 
 // Awaits the step, and runs the undo before its failure or cancellation goes on. A step still waiting when
