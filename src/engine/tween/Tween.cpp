@@ -134,9 +134,10 @@ Task<> Tween::Finished() const {
     if (!_state->completion) _state->completion.emplace();
     return _state->completion->GetTask();
   }
+  // Over already: done if it completed or refers to none, cancelled if it was killed or lost its owner.
   const CompletionSource<> over;
-  if (_state && _state->status != State::Status::Completed) over.Cancel();
-  over.Complete();
+  const bool completed = !_state || _state->status == State::Status::Completed;
+  completed ? over.Complete() : over.Cancel();
   return over.GetTask();
 }
 
