@@ -198,8 +198,8 @@ void Object::RefreshActive() {
   const std::size_t begin = affected.size();
   SpreadActive(affected);
   const std::size_t end = affected.size();
-  // Only a tree that has come into the scene can have components to create. One that leaves it may be a whole
-  // board that a frame takes away, and a walk over it fewer counts.
+  // Only a tree that has come into the scene can have components to create, so one that leaves it, which may
+  // be a whole board that a frame takes away, is spared that walk.
   if (_activeInScene) {
     for (std::size_t i = begin; i < end; ++i) affected[i]->Create();
   }
