@@ -21,7 +21,7 @@ Skeleton::BonePose PoseWithin(const Skeleton::BonePose& parent, const Data::Prop
   return {parent.placement * local, parent.alpha * own[Data::Alpha]};
 }
 
-bool IsShifted(const Affine& placement) { return placement.x == Vec2(1, 0) && placement.y == Vec2(0, 1); }
+bool IsOnlyShifted(const Affine& placement) { return placement.x == Vec2(1, 0) && placement.y == Vec2(0, 1); }
 
 }  // namespace
 
@@ -72,13 +72,13 @@ void Skeleton::Draw(Batcher& batcher, const Affine& transform, float unit, Color
   RefreshPose();
   _data->mostPieces = std::max(_data->mostPieces, static_cast<int>(_pieces.size()));
   bool hasBaseTransform = false;
-  for (const auto& [size, bone, isShifted] : _pieces) {
+  for (const auto& [size, bone, isOnlyShifted] : _pieces) {
     const BonePose& pose = _pose[bone];
     const Vec2 origin = pose.placement.origin * unit;
-    if (!isShifted) batcher.SetTransform(transform * Affine{pose.placement.x, pose.placement.y, origin});
-    if (isShifted && !hasBaseTransform) batcher.SetTransform(transform);
-    hasBaseTransform = isShifted;
-    const Rect rect = Rect::Around(isShifted ? origin : Vec2(0), size * unit);
+    if (!isOnlyShifted) batcher.SetTransform(transform * Affine{pose.placement.x, pose.placement.y, origin});
+    if (isOnlyShifted && !hasBaseTransform) batcher.SetTransform(transform);
+    hasBaseTransform = isOnlyShifted;
+    const Rect rect = Rect::Around(isOnlyShifted ? origin : Vec2(0), size * unit);
     batcher.DrawSprite(_skin[bone], rect, tint.WithAlpha(tint.a * pose.alpha));
   }
   PrepareHidden(batcher, transform, unit);
@@ -139,6 +139,6 @@ void Skeleton::PlaceBones(const std::vector<Data::Properties>& properties) {
     const BonePose& pose = _pose[i] =
         PoseWithin(parent == Data::NO_PARENT ? BonePose() : _pose[parent], properties[i]);
     if (_skin[i] && pose.alpha > 0)
-      _pieces.push_back({_skin[i].Size(), static_cast<int>(i), IsShifted(pose.placement)});
+      _pieces.push_back({_skin[i].Size(), static_cast<int>(i), IsOnlyShifted(pose.placement)});
   }
 }

@@ -63,7 +63,7 @@ class Skeleton {
   struct Piece {
     Vec2 size;
     int bone;
-    bool isShifted;
+    bool isOnlyShifted;
   };
 
   const Entry* CurrentEntry() const;
