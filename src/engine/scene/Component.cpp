@@ -10,7 +10,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Remove() {
-  Shutdown();
+  ShutDown();
   _life.Cancel();
 }
 
@@ -65,7 +65,7 @@ void Component::RunStart() {
   RefreshUpdating();
 }
 
-void Component::Shutdown() {
+void Component::ShutDown() {
   if (std::exchange(_ended, true)) return;
   RefreshRunning();
   if (_created) Log::Guarded([this] { OnDestroy(); });

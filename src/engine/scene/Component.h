@@ -73,7 +73,7 @@ class Component {
   void RefreshRunning();
   void RefreshUpdating();
   void RunStart();
-  void Shutdown();
+  void ShutDown();
 
   Object* _object = nullptr;
   CancellationSource _life;

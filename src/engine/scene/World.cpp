@@ -64,7 +64,7 @@ void World::ShutDown(Object& object) {
 
   const std::size_t begin = _affected.size();
   AddComponents(object, _affected);
-  for (std::size_t i = begin, end = _affected.size(); i < end; ++i) _affected[i]->Shutdown();
+  for (std::size_t i = begin, end = _affected.size(); i < end; ++i) _affected[i]->ShutDown();
   _affected.resize(begin);
 }
 
