@@ -62,7 +62,8 @@ class Catalogue {
   // Drops the assets that nothing else holds. They are made again when they are next asked for.
   static void ReleaseUnused();
 
-  // Builds the template at that address, under its name. Throws when there is none.
+  // Builds the template at that address under `parent`, in a child named after the address. Throws when there
+  // is none.
   static Object& Instantiate(const std::string& address, Object& parent);
   // The same on the next frame. It is cancelled if the parent has gone by then.
   static Task<Handle<Object>> InstantiateAsync(std::string address, Handle<Object> parent,

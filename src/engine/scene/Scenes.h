@@ -47,6 +47,7 @@ class SceneLoad {
 // The open scenes. There is always an active one; before the first load it is empty and has no name.
 class Scenes {
  public:
+  // Without `activate`, the scene loads and then waits for AllowActivation.
   static std::shared_ptr<SceneLoad> Load(std::string name, SceneMode mode = SceneMode::Single,
                                          bool activate = true);
   // The root of the active scene, named after it.
