@@ -15,8 +15,11 @@ PoolObject& ObjectCollection::Rent(Object& parent) {
   return *obj;
 }
 
+// The catalogue's wait by hand: its Load would look the template up again at each of a board's thousands of
+// rents, where Instantiate asks once.
 Task<Handle<PoolObject>> ObjectCollection::RentAsync(Handle<Object> parent, CancellationToken ct) {
-  co_await Catalogue::Load<Template>(_key, ct);
+  if (!Catalogue::IsLoaded(_key)) co_await NextFrame(ct);
+  ct.ThrowIfCancelled();
   co_return Rent(*parent);
 }
 
