@@ -3,8 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include <memory>
-
+#include "engine/core/FreedBy.h"
 #include "foundation/toolkit/Encoding.h"
 #include "foundation/toolkit/ToolkitError.h"
 
@@ -13,7 +12,7 @@ namespace {
 
 enum Direction { DECRYPT, ENCRYPT };
 
-using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using Context = FreedBy<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>;
 
 const EVP_CIPHER* CipherFor(std::string_view key) {
   if (key.size() == 16) return EVP_aes_128_cbc();
@@ -24,7 +23,7 @@ const EVP_CIPHER* CipherFor(std::string_view key) {
 
 Context Begin(Direction direction, std::string_view key, std::string_view iv) {
   if (iv.size() != BLOCK_SIZE) throw ToolkitError("An AES initialisation vector has 16 bytes.");
-  Context context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+  Context context(EVP_CIPHER_CTX_new());
   if (!context ||
       !EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, BytesOf(key), BytesOf(iv), direction)) {
     throw ToolkitError("AES is not available.");
