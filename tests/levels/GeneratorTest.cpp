@@ -15,5 +15,12 @@ TEST(Generator, MakesTheShippedFilesAgain) {
   }
 }
 
+// An outline with room for no snake once divided by zero and killed the generator.
+TEST(Generator, RefusesAShapeTooSmallForASnake) {
+  Shape speck{"Speck", {{5, 5}, Shape::OUTSIDE}};
+  speck.tints[{2, 2}] = speck.tints[{3, 2}] = Shape::ANY_TINT;
+  EXPECT_THROW(Generate(MakeRecipe(7, {{7, speck}})), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace LevelMaker

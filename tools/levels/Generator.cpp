@@ -48,6 +48,8 @@ std::optional<Level> Attempt(const Recipe& recipe, Random& random) {
 }  // namespace
 
 Level Generate(const Recipe& recipe) {
+  if (recipe.arrows < 1)
+    throw std::runtime_error(fmt::format("The shape of level {} has no room for a snake", recipe.number));
   Random random(recipe.number);
   for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
     if (auto level = Attempt(recipe, random)) return *std::move(level);

@@ -5,7 +5,8 @@
 
 namespace LevelMaker {
 
-// The level's number is its seed. Throws when no attempt meets the recipe.
+// The level's number is its seed. Throws when the shape is too small for a snake, or no attempt meets the
+// recipe.
 Level Generate(const Recipe& recipe);
 
 }  // namespace LevelMaker
