@@ -15,8 +15,6 @@ namespace {
 using namespace Game::MainGame::Gameplay;
 using benchmark::Counter;
 
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
 // From the level's text to its first frame, as the level flow does it under the transition's cover. The frame
 // also takes the last board away.
 void BuildBoard(benchmark::State& state) {

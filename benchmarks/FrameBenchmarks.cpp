@@ -10,8 +10,6 @@ namespace {
 
 using benchmark::Counter;
 
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
 // The step and the vertices of one frame, in which no finger comes or goes. The taps that keep ten snakes on
 // their way have frames of their own, which are not timed.
 void OwnWork(benchmark::State& state) {

@@ -15,6 +15,10 @@
 namespace Bench {
 
 using Clock = std::chrono::steady_clock;
+// The seconds from that reading of the clock to now.
+inline double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // A board of `side` by `side` cells, every one of them covered. Each snake has eight cells bent into a U that
 // fills two rows and four columns, and points right from the bottom right of its block. In each pair of rows
