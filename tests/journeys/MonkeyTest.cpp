@@ -34,7 +34,7 @@ TEST_F(AuditorTest, NoticesWhatTheMonkeyIsLookingFor) {
       {"CoinToken is 1, and should be 0",
        [] { PlayerSave::Get<ResourceData>().Add(ResourceType::CoinToken, 1); }},
       {"A reward came out of turn", [] { RewardHandler::GrantReward("", "", ResourceType::CoinToken, 40); }},
-      {"A win came out of turn",
+      {"A win came out of turn, at stage SecondChance",
        [] {
          EventManager::Raise(Gameplay::GameOverEvent{});
          EventManager::Raise(Gameplay::LevelCompleteEvent{});

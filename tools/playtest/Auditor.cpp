@@ -73,7 +73,7 @@ void Auditor::WatchEndings() {
 
 void Auditor::Advance(const char* event, std::initializer_list<Stage> from, Stage to) {
   Require(std::ranges::count(from, _stage) > 0,
-          fmt::format("A {} came out of turn, at stage {}.", event, static_cast<int>(_stage)));
+          fmt::format("A {} came out of turn, at stage {}.", event, EnumName(_stage)));
   _stage = to;
   ++_tally[fmt::format("event {}", event)];
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +31,7 @@ class Auditor {
 
  private:
   enum class Stage { None, Playing, SecondChance, Paid, Won, Rewarded, Lost };
+  BOOST_DESCRIBE_NESTED_ENUM(Stage, None, Playing, SecondChance, Paid, Won, Rewarded, Lost)
 
   void OpenBooks();
   void WatchEndings();
