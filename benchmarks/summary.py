@@ -121,6 +121,8 @@ def table(frames, levels, windows):
 
 
 def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
     repetitions = sys.argv[2] if len(sys.argv) > 2 else "5"
     binary = os.path.join(build, "bin/benchmarks")

@@ -56,7 +56,10 @@ def main():
     parser.add_argument("--plain", action="store_true", help="no captions, and every colour kept")
     args = parser.parse_args()
 
-    sheet = tile(sorted(args.folder.glob("*.png")), args.columns, args.width, captions=not args.plain)
+    files = sorted(args.folder.glob("*.png"))
+    if not files:
+        parser.error(f"{args.folder} holds no pictures")
+    sheet = tile(files, args.columns, args.width, captions=not args.plain)
     if not args.plain:
         # A palette keeps a large sheet's file small. The quantiser reads an alpha channel in any case.
         sheet = sheet.convert("RGBA").quantize(256, Image.LIBIMAGEQUANT)
