@@ -78,7 +78,7 @@ void TapFree(benchmark::State& state) {
   Stage& stage = Stage::Get();
   for (auto _ : state) {
     stage.PlayFull(static_cast<int>(state.range(0)));
-    const auto [snake, place] = stage.SnakeWithinReach(true);
+    const auto [snake, place] = stage.FreeSnakeWithinReach();
     state.SetIterationTime(TimeTap(stage, place));
     if (!snake->IsLeaving()) throw std::runtime_error("The tapped snake did not leave.");
   }
@@ -89,7 +89,7 @@ BENCHMARK(TapFree)->Arg(40)->Iterations(200)->UseManualTime()->Unit(benchmark::k
 void TapBlocked(benchmark::State& state) {
   Stage& stage = Stage::Get();
   stage.PlayFull(static_cast<int>(state.range(0)));
-  const auto [snake, place] = stage.SnakeWithinReach(false);
+  const auto [snake, place] = stage.BlockedSnakeWithinReach();
   for (auto _ : state) {
     state.SetIterationTime(TimeTap(stage, place));
     if (snake->IsAtRest()) throw std::runtime_error("The tapped snake did not move.");

@@ -115,7 +115,7 @@ void Stage::KeepTenMoving() {
   std::erase_if(_moving, [](const Handle<Arrow>& arrow) { return !IsOnItsWay(arrow); });
   PlayFull(_side);
   while (std::ssize(_moving) < SNAKES_MOVING) {
-    const auto [snake, place] = SnakeWithinReach(true);
+    const auto [snake, place] = FreeSnakeWithinReach();
     _game->TapScreen(place);
     if (!IsOnItsWay(snake)) throw std::runtime_error("A tapped snake did not leave.");
     _moving.push_back(snake);

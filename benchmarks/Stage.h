@@ -47,13 +47,14 @@ class Stage {
   // Taps free snakes, each in a frame of its own, until ten are on their way.
   void KeepTenMoving();
   int Moving() const;
-  // A snake at rest that would leave or bump when tapped, and a place of it on the screen that a finger can
+  // A snake at rest that would leave, or bump, when tapped, and a place of it on the screen that a finger can
   // reach.
   struct Reach {
     Handle<Game::MainGame::Gameplay::Arrow> snake;
     Vec2 place;
   };
-  Reach SnakeWithinReach(bool free);
+  Reach FreeSnakeWithinReach() { return SnakeWithinReach(true); }
+  Reach BlockedSnakeWithinReach() { return SnakeWithinReach(false); }
 
   // One frame of the game's own work: its step, and the vertices of its picture.
   const Batcher& Frame();
@@ -64,6 +65,7 @@ class Stage {
 
  private:
   Stage();
+  Reach SnakeWithinReach(bool free);
 
   // Goes last, after the game that uses it.
   TempDir _dataDir;

@@ -43,7 +43,7 @@ void Monkey::Run() try {
     PlayUntil(std::min<double>(left, _dice.Between(0, LONGEST_SITTING) / fps));
     left -= Now();
     _tally[fmt::format("seconds at {} fps", fps)] += static_cast<long>(Now());
-    _clock = Time::WallClock() + _dice.OneOf({1min, 300min, 3000min});
+    _launchTime = Time::WallClock() + _dice.OneOf({1min, 300min, 3000min});
     _game.reset();
     _auditor.ThrowIfFaulty();
   }
@@ -57,7 +57,7 @@ void Monkey::Launch(int fps) {
                               .fps = fps,
                               .seed = static_cast<std::uint32_t>(_dice.Below(1 << 30)),
                               .view = _dice.Percent(80) ? View::Snake : View::Line,
-                              .launchTime = _clock,
+                              .launchTime = _launchTime,
                               .prepare = [this] { Prepare(); }});
   Note("launch");
 }

@@ -42,7 +42,8 @@ class Monkey {
   Dice _dice;
   Tally _tally;
   Auditor _auditor{_tally};
-  std::chrono::system_clock::time_point _clock = std::chrono::sys_days(std::chrono::year(2030) / 1 / 1);
+  // What the wall clock says at the next launch: the player comes back after a while.
+  std::chrono::system_clock::time_point _launchTime = std::chrono::sys_days(std::chrono::year(2030) / 1 / 1);
   bool _hasSave = false;
   long _departures = 0;
   // Last, since it reports to the others until it has quit.
