@@ -31,6 +31,8 @@ using namespace Game::Modules::Transition;
 constexpr int MID_GAME = 39;
 constexpr int REVIEW_LEVEL = 4;
 constexpr int TOO_POOR_TO_GO_ON = 10;
+// An outline, and so a level with a name.
+constexpr int NAMED_LEVEL = 25;
 
 void Press(Shoot& shoot, const std::string& panel, const std::string& button) {
   shoot.Game().Press(panel, button);
@@ -158,7 +160,7 @@ void ShootRarities(Shoot& shoot) {
 }
 
 void ShootLevelName(Shoot& shoot) {
-  shoot.GoHome(25);
+  shoot.GoHome(NAMED_LEVEL);
   ConfigValueManager::Instance().ConfigDictionary().SetValue("show_level_name", "true", false);
   shoot.Game().Press("HomePanel", "Play");
   shoot.Take("Level name", "LevelNamePanel");
