@@ -12,7 +12,8 @@ class Bot {
  public:
   explicit Bot(Driver& game) : _game(game) {}
 
-  // Answers the screen in front, taps a free arrow, brings one into view, or waits a moment.
+  // The first that it can: taps a free arrow, answers the screen in front, brings a free arrow into view, or
+  // waits a moment.
   void Move();
   // Taps one free arrow after another until none is left, and presses no button.
   void ClearBoard();

@@ -16,6 +16,7 @@ struct ShownButton {
 
   // "PANEL/BUTTON": the class of the nearest panel above it, and the name of its object.
   std::string name;
+  // Good until the next frame runs, which may destroy it.
   Object* object;
 };
 
