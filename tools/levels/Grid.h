@@ -17,7 +17,8 @@ struct Cell {
 
 inline constexpr std::array<Cell, 4> DIRECTIONS{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
 
-// One value for each cell of a board.
+// One value for each cell of a board. A grid of flags holds char: a vector of bool gives no reference to a
+// cell.
 template <typename T>
 class Grid {
  public:
