@@ -28,7 +28,8 @@ auto AnyOf(Range& range, std::minstd_rand& random) {
   return std::next(range.begin(), random() % range.size());
 }
 
-// Moves a number a little, or makes a list longer or shorter. False for anything else.
+// Puts a small number in place of a number, repeats one of a list's items, or takes away an item of a list or
+// a member of an object. False for anything else.
 bool Nudge(Json& value, std::minstd_rand& random) {
   if (value.is_number()) {
     value = static_cast<int>(random() % 12) - 2;
