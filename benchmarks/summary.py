@@ -45,6 +45,8 @@ def first_frame(command, work, environment):
     env = dict(os.environ, **environment, FIRST_FRAME_REPORT=report,
                FIRST_FRAME_LAUNCHED_NS=str(time.monotonic_ns()))
     subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+    if not os.path.exists(report):
+        sys.exit(f"{command[0]} ended before it showed a frame; run it by hand to see why.")
     with open(report) as file:
         seconds, peak, _ = file.read().split()
     return float(seconds), int(peak) / 1024
