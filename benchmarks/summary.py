@@ -18,10 +18,14 @@ UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
 def run_benchmarks(binary, work, name, arguments):
-    out = os.path.join(work, name + ".json")
-    with open(os.path.join(work, name + ".log"), "w") as log:
-        subprocess.run([binary, f"--benchmark_out={out}", "--benchmark_out_format=json", *arguments],
-                       stdout=log, stderr=subprocess.STDOUT, check=True)
+    out, log_path = os.path.join(work, name + ".json"), os.path.join(work, name + ".log")
+    with open(log_path, "w") as log:
+        done = subprocess.run([binary, f"--benchmark_out={out}", "--benchmark_out_format=json", *arguments],
+                              stdout=log, stderr=subprocess.STDOUT)
+    if done.returncode != 0:
+        # The log goes with the temporary folder, so its end is shown here.
+        with open(log_path) as log:
+            sys.exit(f"{binary} {' '.join(arguments)} failed:\n" + "".join(log.readlines()[-20:]))
     with open(out) as file:
         return file.read()
 
