@@ -42,7 +42,9 @@ const std::map<char, Palette> TINTS{
 // The colours for a tint, best first. A theme offers its least used colours first.
 Palette Choices(char tint, const Level& level, const Recipe& recipe) {
   if (TINTS.contains(tint)) return TINTS.at(tint);
-  if (tint != Shape::ANY_TINT) throw std::runtime_error(fmt::format("There is no tint '{}'", tint));
+  if (tint != Shape::ANY_TINT)
+    throw std::runtime_error(
+        fmt::format("The outline of level {} has '{}', which is no tint", recipe.number, tint));
   Palette theme = THEMES[recipe.number % THEMES.size()];
   std::ranges::sort(theme, {}, [&](Color color) {
     return std::pair(std::ranges::count(level.arrows, color, &Arrow::color), color);
