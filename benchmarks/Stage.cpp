@@ -10,7 +10,6 @@
 #include "engine/input/Pointers.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "gameplay/GameController.h"
 #include "gameplay/board/BoardUtil.h"
@@ -85,7 +84,7 @@ void Stage::End() { s_stage.reset(); }
 Stage::Stage() {
   StoreSave(_dataDir.Path());
   _game.emplace(Playtest::DriverOptions{.dataDir = _dataDir.Path()});
-  _game->Until([] { return Scenes::Active().Name() == "MainScene"; }, "the main scene");
+  _game->UntilMainScene();
   _game->Until([this] { return _game->IsShown("HomePanel") && !_game->IsShown("Transitioner"); }, "home");
   // Its painter empties the atlas, so it comes before the first frame is drawn.
   _display = std::make_unique<Display>(Display::Kind::Offscreen);

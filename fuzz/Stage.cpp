@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Scenes.h"
 #include "gameplay/GameController.h"
 #include "shell/flow/CommonAction.h"
 #include "support/LogWatch.h"
@@ -28,8 +27,8 @@ void Stage::Launch() {
   WatchNextRun();
   _game.emplace(
       Playtest::DriverOptions{.dataDir = Folder().Path(), .fps = FPS, .launchTime = TEST_LAUNCH_TIME});
-  _game->Until([this] { return Scenes::Active().Name() == "MainScene" && !_game->IsShown("Transitioner"); },
-               "the main scene");
+  _game->UntilMainScene();
+  _game->Until([this] { return !_game->IsShown("Transitioner"); }, "the main scene to be uncovered");
 }
 
 void Stage::Clear() {

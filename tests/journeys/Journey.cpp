@@ -8,7 +8,6 @@
 #include "data/records/ResourceData.h"
 #include "data/records/ResourceEvents.h"
 #include "engine/core/EnumName.h"
-#include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "foundation/patterns/EventManager.h"
 #include "playtest/Bot.h"
@@ -36,7 +35,7 @@ void Journey::Launch() {
 
 void Journey::Relaunch() {
   Launch();
-  _game->Until([] { return Scenes::Active().Name() == "MainScene"; }, "the main scene");
+  _game->UntilMainScene();
   AwaitUncovered();
 }
 

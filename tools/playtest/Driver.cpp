@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "engine/sdl/Screenshot.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/device/Device.h"
@@ -61,6 +62,10 @@ void Driver::Until(const std::function<bool()>& condition, const std::string& wh
     if (Time::Now(Clock::Real) < deadline) continue;
     throw std::runtime_error(fmt::format("Waited {} s in vain for {}.", limit.count(), what));
   }
+}
+
+void Driver::UntilMainScene() {
+  Until([] { return Scenes::Active().Name() == "MainScene"; }, "the main scene");
 }
 
 void Driver::Press(const std::string& panel, const std::string& button) {

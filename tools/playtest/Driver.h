@@ -47,6 +47,8 @@ class Driver {
   void Wait(Seconds duration);
   void Until(const std::string& panel, Seconds limit = 30s);
   void Until(const std::function<bool()>& condition, const std::string& what, Seconds limit = 30s);
+  // Runs until the launch has loaded the main scene, which may still be under the transition's cover.
+  void UntilMainScene();
 
   // A finger goes down for one frame and lifts in the next. Whatever covers the place gets the touch.
   void Press(const std::string& panel, const std::string& button);

@@ -6,7 +6,6 @@
 
 #include "data/records/ProgressData.h"
 #include "data/records/ResourceData.h"
-#include "engine/scene/Scenes.h"
 #include "foundation/save/PlayerSave.h"
 #include "playtest/Bot.h"
 
@@ -49,7 +48,7 @@ void Shoot::Launch(int level) {
 
 void Shoot::GoHome(int level) {
   Launch(level);
-  _game->Until([] { return Scenes::Active().Name() == "MainScene"; }, "the main scene");
+  _game->UntilMainScene();
   // Long enough for the transition to lift and the advertisements to load.
   _game->Wait(4s);
 }
