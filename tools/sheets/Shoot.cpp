@@ -32,16 +32,17 @@ Shoot::Shoot(std::filesystem::path folder, Vec2Int size)
   if (!create_directories(_folder)) throw std::runtime_error(_folder.string() + " exists already.");
 }
 
-Shoot::~Shoot() { Quit(); }
-
-void Shoot::Quit() {
+Shoot::~Shoot() {
   _game.reset();
+  // Nothing may throw from here, and what is left is only a save in the pictures' folder.
   std::error_code ignored;
   std::filesystem::remove_all(_options.dataDir, ignored);
 }
 
 void Shoot::Launch(int level) {
-  Quit();
+  _game.reset();
+  // Throws if it cannot: a save left from the last launch would change what this one shows.
+  std::filesystem::remove_all(_options.dataDir);
   _options.prepare = [level] { StoreProgress(level); };
   _game.emplace(_options);
 }

@@ -30,8 +30,6 @@ class Shoot {
   Playtest::Driver& Game() { return _game.value(); }
 
  private:
-  void Quit();
-
   std::filesystem::path _folder;
   Playtest::DriverOptions _options;
   std::optional<Playtest::Driver> _game;
