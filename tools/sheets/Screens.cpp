@@ -131,7 +131,10 @@ constexpr Rarity RARITIES[] = {
        OpenPanel<RewardPanel>(Key::REWARD_PANEL, &RewardPanel::SetUp, rewards);
      }},
     {"No connection",
-     [] { OpenPanel<InternetPanel>(Key::INTERNET_PANEL, &InternetPanel::SetUp, true, false); }},
+     [] {
+       OpenPanel<InternetPanel>(Key::INTERNET_PANEL, &InternetPanel::SetUp, /*canClose=*/true,
+                                /*closeWhenConnected=*/false);
+     }},
     {"Short message",
      [] {
        OpenPanel<QuickMessagePanel>("QuickMessagePanel", &QuickMessagePanel::SetUp,
