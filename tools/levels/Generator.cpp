@@ -18,6 +18,8 @@ constexpr int LEAST_COVER_PERCENT = 94;
 constexpr int SECONDS_TO_LOOK = 60;
 constexpr int TIME_STEP = 15;
 
+// Nearly the whole shape is covered, the recipe's waves are reached, no more than a quarter of the snakes are
+// free at the start, and every black hole and portal counts.
 bool IsGoodPuzzle(const Level& level, const Recipe& recipe) {
   const Board board(level);
   const auto waves = board.Waves();
