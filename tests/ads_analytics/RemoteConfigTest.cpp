@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "ads_analytics/attribution/TallyhubManager.h"
 #include "ads_analytics/remote_config/FirebaseRemoteConfigManager.h"
 #include "ads_analytics/remote_config/THRemoteConfig.h"

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/core/Strings.h"
 #include "journeys/Journey.h"
 #include "support/Reports.h"
 
