@@ -38,6 +38,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
+// The bootstrap ends near 4 s, and the bar then waits half a second at 0.9 before the main scene comes.
+constexpr Seconds HOME_EARLIEST = 4.3s;
 constexpr Seconds HOME_LIMIT = 4.8s;
 
 class LaunchJourney : public Journey {
@@ -59,7 +61,7 @@ TEST_F(LaunchJourney, TheBarFillsInThreeStagesAndTheHomeScreenComesInTime) {
   EXPECT_NEAR(Bar(), 0.2f, 0.005f);
 
   _game->Until("HomePanel");
-  EXPECT_GT(State().time, 4.3);
+  EXPECT_GT(State().time, HOME_EARLIEST.count());
   EXPECT_LT(State().time, HOME_LIMIT.count());
   AwaitUncovered();
   EXPECT_NEAR(Bar(), 1, 0.02f);
@@ -72,7 +74,7 @@ TEST_F(LaunchJourney, ANewPlayerStaysCoveredUntilLevelOne) {
   Launch();
   _game->Until("HomePanel");
   // A new player is on level 1, and waits at 0.9 of the bar like everyone else.
-  EXPECT_GT(State().time, 4.3);
+  EXPECT_GT(State().time, HOME_EARLIEST.count());
   _game->Until(
       [this] {
         EXPECT_TRUE(_game->IsShown("Transitioner"));
