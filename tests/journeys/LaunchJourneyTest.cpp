@@ -222,18 +222,18 @@ TEST_F(LaunchJourney, ABrokenAssetIsShownOnTheScreenAndNamedInTheLog) {
            {"tables/Config.json"},
            {"strings/en/launch.json"}}) {
     SCOPED_TRACE(testing::Message() << mistake.file << " " << mistake.text);
-    const std::string sound = assets.Read(mistake.file);
-    ASSERT_THAT(sound, Not(IsEmpty()));
-    const std::size_t at = mistake.text.empty() ? 0 : sound.find(mistake.text);
+    const std::string intact = assets.Read(mistake.file);
+    ASSERT_THAT(intact, Not(IsEmpty()));
+    const std::size_t at = mistake.text.empty() ? 0 : intact.find(mistake.text);
     ASSERT_NE(at, std::string::npos);
-    const std::size_t length = mistake.text.empty() ? sound.size() : mistake.text.size();
-    assets.Write(mistake.file, std::string(sound).replace(at, length, mistake.spoilt));
+    const std::size_t length = mistake.text.empty() ? intact.size() : mistake.text.size();
+    assets.Write(mistake.file, std::string(intact).replace(at, length, mistake.spoilt));
     Launch();
     _game->Wait(6s);
     EXPECT_TRUE(Scenes::Active().FindChild(LaunchFailure::NOTICE));
     EXPECT_THAT(TakeFailures(),
                 testing::Contains(testing::HasSubstr(mistake.named ? mistake.named : mistake.file)));
-    assets.Write(mistake.file, sound);
+    assets.Write(mistake.file, intact);
   }
 }
 
