@@ -29,11 +29,13 @@ TEST_P(EveryLevel, IsWonByTapsWithNoHeartLost) {
       return std::ssize(plays) > won;
     };
     _game->Until(moveOn, "the end of level " + std::to_string(level), 90s);
-    ASSERT_TRUE(plays.back().result && bumps.empty()) << "level " << level;
+    ASSERT_TRUE(plays.back().result) << "level " << level << " was lost";
+    ASSERT_THAT(bumps, testing::IsEmpty()) << "an arrow of level " << level << " bumped";
     ASSERT_EQ(plays.back().session.levelLoadIndex, level);
     ASSERT_EQ(State().hearts, 3);
   }
   EXPECT_EQ(State().level, GetParam() + inARow);
+  // A win pays its coins as its screen is left, and the last screen of the row is still up.
   EXPECT_EQ(Owned("CoinToken"), 40 * (inARow - 1));
 }
 
