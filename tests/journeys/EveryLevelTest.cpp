@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "LevelJourney.h"
+#include "journeys/LevelJourney.h"
 #include "playtest/Bot.h"
 #include "support/ShippedConfig.h"
 

@@ -1,6 +1,6 @@
-#include "Journey.h"
 #include "data/records/ResourceData.h"
 #include "gameplay/Events.h"
+#include "journeys/Journey.h"
 #include "playtest/Monkey.h"
 #include "shell/panels/OpenPanel.h"
 #include "shell/rewards/RewardHandler.h"

@@ -1,4 +1,4 @@
-#include "SeenVertices.h"
+#include "support/SeenVertices.h"
 
 std::vector<Vertex> SeenVertices(const Batcher& frame) {
   std::vector<Vertex> seen;

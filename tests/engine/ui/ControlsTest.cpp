@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "UiTest.h"
 #include "engine/render/Drawing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/UiTest.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "UiTest.h"
 #include "engine/input/Pointers.h"
 #include "engine/render/Drawing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTest.h"
 #include "support/SeenVertices.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <functional>
 
-#include "UiTest.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/UiTest.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <set>
 
-#include "UiTest.h"
 #include "engine/render/Drawing.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTest.h"
 #include "support/SeenVertices.h"
 
 namespace {
