@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "gameplay/GameController.h"
 #include "shell/flow/CommonAction.h"
-#include "support/LogWatch.h"
+#include "support/LaunchTime.h"
 
 namespace Fuzz {
 namespace {

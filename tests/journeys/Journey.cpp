@@ -11,6 +11,7 @@
 #include "engine/storage/Settings.h"
 #include "foundation/patterns/EventManager.h"
 #include "playtest/Bot.h"
+#include "support/LaunchTime.h"
 
 using namespace Game;
 using namespace Game::MainGame;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "support/LaunchTime.h"
+
 EngineTest::EngineTest() { Relaunch(); }
 
 EngineTest::~EngineTest() { _engine.reset(); }

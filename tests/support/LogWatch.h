@@ -1,13 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Where the virtual wall clock of every test starts.
-constexpr auto TEST_LAUNCH_TIME =
-    std::chrono::sys_days(std::chrono::year(2030) / 3 / 15) + std::chrono::hours(12);
 
 // Gathers the log of a test's runs, and prints it if the test fails. The test fails if an exception reaches
 // the log and it did not take it with TakeFailures.
