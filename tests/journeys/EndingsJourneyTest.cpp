@@ -213,6 +213,7 @@ TEST_F(ReviveJourney, CoinsBuyThreeHeartsOnceAndTheClockWaitsWhereItStopped) {
 
   PressTogether("RevivePanel/PurchaseRevive", "RevivePanel/Refuse");
   _game->Press("RevivePanel", "PurchaseRevive");
+  // The board stays locked for half a second, while the screen fades.
   _game->Wait(350ms);
   EXPECT_EQ(State().canTap, false);
   _game->Wait(200ms);
