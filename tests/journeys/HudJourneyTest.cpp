@@ -272,9 +272,14 @@ TEST_F(HudJourney, TheTallestBoardStartsClearOfTheWidgetsOnAShortScreen) {
   _game->Press("HomePanel", "Play");
   AwaitPlay();
   const Vec2 size = Gameplay::GameController::Instance().currentLevelSession->levelData->size;
+  // The board is centred on the screen, so its bottom lies at -top.
   const float top = Canvas::ScreenToCanvas(Camera::Main()->WorldToScreen(size / 2.0f)).y;
+  // The badge that counts the tokens stands out above the button's face by nearly this.
+  constexpr float BADGE_ABOVE_FACE = 30;
   EXPECT_GT(RectOf(Shown("HeartView")).CanvasRect().min.y, top);
-  EXPECT_LT(RectOf(Shown("HintButton").FindInChildren<Image>()->GetObject()).CanvasRect().max.y + 30, -top);
+  EXPECT_LT(
+      RectOf(Shown("HintButton").FindInChildren<Image>()->GetObject()).CanvasRect().max.y + BADGE_ABOVE_FACE,
+      -top);
 }
 
 }  // namespace
