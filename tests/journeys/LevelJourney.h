@@ -18,6 +18,7 @@ class LevelJourney : public Journey {
   // From the home screen until the board takes taps.
   void StartLevel(const SavedGame& save, std::string json = LaneLevel());
   void AwaitPlay();
+  // These two play the lane level, on which bumping the three blocked arrows takes every heart.
   void TapArrow(int index);
   void LoseAllHearts();
   // Two fingers go down in one frame and lift in the next. A button is "PANEL/BUTTON".
