@@ -6,6 +6,9 @@
 // Touches the screen, in pixels from the bottom left, and runs one frame for each step.
 class Finger {
  public:
+  // The length of a step's frame, whatever frame time the test itself runs at.
+  static constexpr Seconds FRAME_TIME{1 / 60.0f};
+
   explicit Finger(Engine& engine, int id = 0) : _engine(engine), _id(id) {}
 
   Finger& Down(Vec2 position) { return Step(Input::QueueTouchDown, position); }
@@ -17,7 +20,7 @@ class Finger {
   Finger& Step(void (*queue)(int, Vec2), Vec2 position) {
     _position = position;
     queue(_id, position);
-    _engine.Step(Seconds(1 / 60.0f));
+    _engine.Step(FRAME_TIME);
     return *this;
   }
 
