@@ -269,7 +269,7 @@ TEST_F(TeachingJourney, AnIntroductionShowsItsPictureAndPausesUntilItIsClosed) {
   for (const auto& [level, fakeBody, picture] : cases) {
     SCOPED_TRACE(picture);
     PlayUntil("NewObjectIntroPanel", {.level = level, .config = {{"fakebody", fakeBody}}});
-    EXPECT_TRUE(Shown<NewObjectIntroPanel>()._preview->GetSprite() == Sprite(picture));
+    EXPECT_EQ(Shown<NewObjectIntroPanel>()._preview->GetSprite(), Sprite(picture));
     EXPECT_FALSE(PlayGoesOn());
 
     _game->Press("NewObjectIntroPanel", "Close");
