@@ -228,12 +228,14 @@ TEST_F(HomeJourney, TheOfflinePopUpStaysOnTopUntilAPollFindsANetwork) {
   Platform::GetHeadlessDevice().isNetworkReachable = false;
   ShowOffline(false, true);
   OpenPanel("SettingPanel");
+  // Two polls, a second and a half apart, find no network.
   _game->Wait(3200ms);
   EXPECT_THAT(State().buttons, Not(Contains("InternetPanel/Close")));
   _game->Press("SettingPanel", "Close");
 
   Platform::GetHeadlessDevice().isNetworkReachable = true;
   _game->Wait(1s);
+  // The third poll is not yet due.
   EXPECT_TRUE(_game->IsShown("InternetPanel"));
   _game->Wait(1s);
   EXPECT_FALSE(_game->IsShown("InternetPanel"));

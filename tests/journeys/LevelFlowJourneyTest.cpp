@@ -42,6 +42,8 @@ TEST_F(LevelFlowJourney, LosingTheHeartsOffersAReviveThatKeepsTheClock) {
   for (int index : {1, 2}) TapArrow(index);
   _game->Until("RevivePanel");
   const int seconds = State().countdown.value();
+  // Of the lane's 125 s, over three have run since the first tap: keeping the clock differs from starting
+  // anew.
   ASSERT_LT(seconds, 122);
 
   _game->Wait(5s);
