@@ -78,6 +78,7 @@ void Journey::PressPlay() {
 
 void Journey::AwaitPanel(const std::string& panel) {
   _game->Until(panel);
+  // The longest entrance, a pop-up's, takes 0.28 s.
   _game->Wait(500ms);
 }
 
