@@ -33,6 +33,7 @@ class Journey : public testing::Test, protected LogWatch {
   // The same, and runs until the main scene is uncovered: the home screen, or level 1 for a new player.
   void Relaunch();
   void LaunchWith(const SavedGame& save);
+  // The next launch goes on from the wall clock's time at the quit.
   void Quit();
 
   // Quits the game, and stores that save with the log switched on.
