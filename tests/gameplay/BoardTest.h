@@ -10,6 +10,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/camera/GestureHandler.h"
 #include "support/EngineTest.h"
+#include "support/Record.h"
 
 namespace Game::MainGame::Gameplay {
 
@@ -38,14 +39,6 @@ class BoardTest : public EngineTest {
   template <class Piece>
   static std::vector<Piece*> All() {
     return Controller()._board->GetObject().FindAllInChildren<Piece>();
-  }
-
-  // The events of that type from now on.
-  template <class Event>
-  const std::vector<Event>& Record() {
-    const auto heard = std::make_shared<std::vector<Event>>();
-    EventManager::SubscribeTo<Event>({}, [heard](const Event& event) { heard->push_back(event); });
-    return *heard;
   }
 };
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/scene/Object.h"
 #include "gameplay/Events.h"
 #include "journeys/Journey.h"
+#include "support/Record.h"
 
 // Plays a small level of the test's own in place of a shipped one.
 class LevelJourney : public Journey {
@@ -27,12 +26,4 @@ class LevelJourney : public Journey {
   // The first active object of that name, and the first text on or below it.
   static Object& Shown(const std::string& name);
   static std::string TextOf(const std::string& name);
-
-  // The events of that type from now on.
-  template <class Event>
-  static const std::vector<Event>& Record() {
-    const auto heard = std::make_shared<std::vector<Event>>();
-    Game::EventManager::SubscribeTo<Event>({}, [heard](const Event& event) { heard->push_back(event); });
-    return *heard;
-  }
 };
