@@ -1,5 +1,5 @@
 #pragma once
 
 // The shipped `TotalLevel_Mode1` of assets/tables/Config.json: how many levels the game ships. It needs no
-// running engine, so that a test can be made from it.
+// running engine, so that it can size a list of tests before any of them runs.
 int ShippedLevelCount();
