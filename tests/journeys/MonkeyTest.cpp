@@ -21,6 +21,7 @@ Tally RunMonkey(std::uint32_t seed, Seconds gameTime) {
 
 class ShortMonkey : public testing::TestWithParam<std::uint32_t> {};
 
+// A fault throws out of the run. More than one level start shows that the run really played.
 TEST_P(ShortMonkey, FindsNoFault) { EXPECT_GT(RunMonkey(GetParam(), 5min)["event level start"], 1); }
 
 INSTANTIATE_TEST_SUITE_P(Seed, ShortMonkey, testing::Range(1u, 5u), testing::PrintToStringParamName());
