@@ -51,7 +51,7 @@ class ManagerWatch {
     if (T::HasInstance()) _first.try_emplace(typeid(T), T::Current()->WhileAlive());
   }
 
-  // A manager is kept across scenes in the same step in which it gets OnStart, and never otherwise.
+  // The first instance of the manager is still its only one, and is kept across scenes.
   template <class T>
   void ExpectKept() const {
     SCOPED_TRACE(TypeName<T>());
