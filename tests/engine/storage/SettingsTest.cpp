@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "support/ChildProcess.h"
 #include "support/DiskTrouble.h"
 #include "support/EngineTest.h"
 
@@ -21,32 +20,20 @@ class OtherGame {
  public:
   // `play` never returns, and calls `report` to say how far it has come.
   using Report = std::function<void(int)>;
-  OtherGame(const std::string& dataDir, const std::function<void(Engine&, const Report&)>& play) {
-    if (pipe(_pipe) != 0 || (_process = fork()) < 0) throw std::runtime_error("Cannot start a process.");
-    close(_pipe[_process == 0 ? 0 : 1]);
-    if (_process != 0) return;
-    [&]() noexcept {
-      Engine engine({.dataDir = dataDir});
-      play(engine, [this](int progress) { std::ignore = write(_pipe[1], &progress, sizeof progress); });
-      _exit(1);
-    }();
-  }
+  OtherGame(const std::string& dataDir, const std::function<void(Engine&, const Report&)>& play)
+      : _process([&](const ChildProcess::Tell& tell) {
+          Engine engine({.dataDir = dataDir});
+          play(engine, [&tell](int progress) { tell(std::to_string(progress)); });
+        }) {}
 
-  ~OtherGame() {
-    kill(_process, SIGKILL);
-    waitpid(_process, nullptr, 0);
-    close(_pipe[0]);
-  }
-
-  int NextReport() const {
-    int progress = 0;
-    if (read(_pipe[0], &progress, sizeof progress) <= 0) throw std::runtime_error("The other game ended.");
-    return progress;
+  int NextReport() {
+    const std::optional<std::string> line = _process.NextLine();
+    if (!line) throw std::runtime_error("The other game ended.");
+    return std::stoi(*line);
   }
 
  private:
-  int _pipe[2]{};
-  pid_t _process = -1;
+  ChildProcess _process;
 };
 
 // A sound database, but one whose settings table has columns of its own. It uses a write-ahead log as ours
@@ -134,7 +121,7 @@ TEST_F(SettingsTest, AKillLeavesEachFrameWholeOrAbsent) {
     _engine.reset();
     int confirmed = 0;
     {
-      const OtherGame game(_dataDir.Path(), [&](Engine& engine, const auto& report) {
+      OtherGame game(_dataDir.Path(), [&](Engine& engine, const auto& report) {
         while (true) {
           Settings::SetInt("coins", Settings::GetInt("coins") - 300);
           Settings::SetString("ballast", std::string(20000, 'a' + Settings::GetInt("tokens") % 26));
@@ -166,7 +153,7 @@ TEST_F(SettingsTest, GoingToTheBackgroundSavesWithoutAnotherFrame) {
 TEST_F(SettingsTest, ASecondGameOnTheFolderIsRefused) {
   _engine.reset();
   {
-    const OtherGame first(_dataDir.Path(), [](Engine&, const auto& report) {
+    OtherGame first(_dataDir.Path(), [](Engine&, const auto& report) {
       report(0);
       pause();
     });
