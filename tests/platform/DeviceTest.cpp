@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "engine/core/PerRun.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -8,6 +6,7 @@
 #include "platform/desktop/Toast.h"
 #include "platform/device/HeadlessDevice.h"
 #include "support/EngineTest.h"
+#include "support/ScopedVariable.h"
 
 namespace Platform {
 namespace {
@@ -25,10 +24,10 @@ TEST_F(DeviceTest, OpensOnlyWebAddresses) {
 
 TEST_F(DeviceTest, TheDesktopNamesItsLanguageAndDoesWithoutAMotor) {
   InstallDesktopDevice();
-  unsetenv("LANGUAGE");
+  const ScopedVariable noLanguage("LANGUAGE", std::nullopt);
   for (const auto& [locale, name] :
        {std::pair{"fr_CA.UTF-8", "French"}, {"xx_XX", "Unknown"}, {"C", "Unknown"}}) {
-    setenv("LANG", locale, 1);
+    const ScopedVariable lang("LANG", locale);
     EXPECT_EQ(GetDevice().Language(), name);
   }
   EXPECT_GT(GetDevice().MemoryMegabytes(), 0);

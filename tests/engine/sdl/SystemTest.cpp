@@ -1,36 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "engine/sdl/System.h"
+#include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// Sets a variable of the environment for as long as it lives.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : _name(name) {
-    if (const char* old = std::getenv(name)) _old = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-  ~ScopedVariable() {
-    if (_old) {
-      setenv(_name, _old->c_str(), 1);
-    } else {
-      unsetenv(_name);
-    }
-  }
-
- private:
-  const char* _name;
-  std::optional<std::string> _old;
-};
 
 TEST(SystemTest, TheDataFolderIsUnderTheDataHomeOnlyWhenThatIsAPlaceOfItsOwn) {
   const TempDir home;
