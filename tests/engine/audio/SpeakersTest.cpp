@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <optional>
 
 #include "engine/assets/AssetFiles.h"
 #include "engine/audio/Audio.h"
@@ -6,15 +6,14 @@
 #include "engine/scene/Object.h"
 #include "engine/sdl/Speakers.h"
 #include "support/EngineTest.h"
+#include "support/ScopedVariable.h"
 
 namespace {
 
 class SpeakersTest : public EngineTest {
  protected:
-  ~SpeakersTest() override { unsetenv("SDL_AUDIODRIVER"); }
-
-  static void PlayEverythingThrough(const char* driver) {
-    setenv("SDL_AUDIODRIVER", driver, 1);
+  void PlayEverythingThrough(const char* driver) {
+    _driver.emplace("SDL_AUDIODRIVER", driver);
     OpenSpeakers();
     AudioSource& source = Object::Create("Source").Add<AudioSource>();
     source.clip = {"music"};
@@ -27,6 +26,8 @@ class SpeakersTest : public EngineTest {
     source.PlayOneShot({"missing"});
     source.PlayOneShot({"missing"});
   }
+
+  std::optional<ScopedVariable> _driver;
 };
 
 TEST_F(SpeakersTest, EveryShippedSoundDecodesAndAMissingOneIsReportedOnce) {
