@@ -13,7 +13,8 @@ Referee::Referee(Level level)
   for (int index = 0; index < std::ssize(_level.arrows); ++index) {
     for (Cell node : _level.arrows[index].nodes) _arrows[node] = index;
   }
-  for (const auto& blocker : _level.wayBlockers) _lockTimes[blocker.position] = blocker.lockTime;
+  // As in the game, a blocker opens at the first departure at the earliest, whatever its count says.
+  for (const auto& blocker : _level.wayBlockers) _lockTimes[blocker.position] = std::max(blocker.lockTime, 1);
   for (Cell hole : _level.blackHoles) _absorbers[hole] = true;
   for (const auto& portal : _level.portals) _absorbers[portal.pos1] = _absorbers[portal.pos2] = true;
 }

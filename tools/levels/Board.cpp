@@ -71,8 +71,10 @@ std::optional<Cell> Board::TwinOf(Cell cell) const {
   return std::nullopt;
 }
 
+// As in the game, a blocker opens at the first departure at the earliest, whatever its count says.
 bool Board::IsLocked(Cell cell, int departures) const {
-  return std::ranges::find(_level.wayBlockers, cell, &WayBlocker::position)->lockTime > departures;
+  const int count = std::ranges::find(_level.wayBlockers, cell, &WayBlocker::position)->lockTime;
+  return std::max(count, 1) > departures;
 }
 
 bool Board::IsFree(int arrow, const std::vector<int>& waves, int departures) const {
