@@ -11,6 +11,16 @@ Vec2 CenteredGridLayoutGroup::PreferredSize() const {
   return SizeOf(columns, RowsFor(columns)) + padding;
 }
 
+void CenteredGridLayoutGroup::CopyStateFrom(const Component& original) {
+  LayoutGroup::CopyStateFrom(original);
+  const auto& other = static_cast<const CenteredGridLayoutGroup&>(original);
+  SetCellSize(other.m_CellSize);
+  SetSpacing(other.m_Spacing);
+  SetAutoCalculateColumns(other.m_AutoCalculateColumns);
+  SetMinColumns(other.m_MinColumns);
+  SetMaxColumns(other.m_MaxColumns);
+}
+
 void CenteredGridLayoutGroup::Arrange() {
   const int columns = ColumnCount();
   const Vec2 corner{GetPadding().left, GetPadding().top};

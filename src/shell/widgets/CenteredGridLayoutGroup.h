@@ -23,6 +23,7 @@ class CenteredGridLayoutGroup : public LayoutGroup {
 
  protected:
   void Arrange() override;
+  void CopyStateFrom(const Component& original) override;
 
  private:
   int ChildCount() const { return static_cast<int>(Children().size()); }

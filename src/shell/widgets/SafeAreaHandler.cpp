@@ -14,6 +14,13 @@ void SafeAreaHandler::OnEnable() {
   AdManager::Instance().onAdStateChanged.Subscribe(WhileEnabled(), this, &SafeAreaHandler::SetStatus);
 }
 
+void SafeAreaHandler::CopyStateFrom(const Component& original) {
+  SafeArea::CopyStateFrom(original);
+  const auto& other = static_cast<const SafeAreaHandler&>(original);
+  offsetForAd = other.offsetForAd;
+  lockMaxY = other.lockMaxY;
+}
+
 void SafeAreaHandler::SetView() {
   SetBottomMargin(offsetForAd && ProgressManager::Instance().IsAd() ? s_adOffset : 0);
   SetReachesTop(lockMaxY);

@@ -19,6 +19,7 @@ class SafeAreaHandler : public SafeArea {
 
  protected:
   void OnEnable() override;
+  void CopyStateFrom(const Component& original) override;
 };
 
 }  // namespace Game::MainGame

@@ -31,6 +31,24 @@ TEST_F(WidgetTest, TheGridIsAsSquareAsFitsAndCentresItsLastRow) {
   }
 }
 
+TEST_F(WidgetTest, ACopiedGridKeepsTheSettingsMadeSinceItsTemplate) {
+  Object& original = _canvas.AddChild("Grid", [](Object& made) { made.Add<CenteredGridLayoutGroup>(); });
+  auto& grid = *original.Find<CenteredGridLayoutGroup>();
+  grid.SetCellSize({40, 60});
+  grid.SetSpacing({5, 7});
+  grid.SetAutoCalculateColumns(false);
+  grid.SetMinColumns(2);
+  grid.SetMaxColumns(3);
+  grid.SetPadding(Padding::All(9));
+  const auto& copy = *original.Clone(_canvas).Find<CenteredGridLayoutGroup>();
+  EXPECT_EQ(copy.CellSize(), Vec2(40, 60));
+  EXPECT_EQ(copy.Spacing(), Vec2(5, 7));
+  EXPECT_FALSE(copy.AutoCalculateColumns());
+  EXPECT_EQ(copy.MinColumns(), 2);
+  EXPECT_EQ(copy.MaxColumns(), 3);
+  EXPECT_EQ(copy.GetPadding(), Padding::All(9));
+}
+
 TEST_F(WidgetTest, AStateReachesOnlyTheHandlersOfItsGroup) {
   const auto outer = theme::Make<ObjectStateHandler>(_canvas, "Outer");
   const auto same = theme::Make<Image>(outer, "Same");
