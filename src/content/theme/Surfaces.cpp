@@ -27,7 +27,7 @@ Widget<Image> Scrim(Object& parent, float alpha) { return Cover(parent, "Scrim",
 
 Widget<LinearLayoutGroup> Card(Object& parent) {
   const auto card = Column(parent).Named("Card").Size(CONTENT_WIDTH + 2 * CARD_MARGIN, 0);
-  card->SetFitsContent(false, true);
+  card->SetFitsContent(/*width=*/false, /*height=*/true);
   card->SetPadding(Padding::All(CARD_MARGIN));
   card.Add<Image>(Art("card")).SetRaycastTarget(true);
   return card;
