@@ -18,6 +18,11 @@ if(QUILLMORE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(QUILLMORE_SANITIZE_THREADS)
+  add_compile_options(-fsanitize=thread)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # With relative paths, every checkout on a machine shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
