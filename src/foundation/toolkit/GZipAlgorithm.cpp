@@ -3,6 +3,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "engine/core/FreedBy.h"
 #include "foundation/toolkit/Encoding.h"
 #include "foundation/toolkit/ToolkitError.h"
 
@@ -15,8 +16,6 @@ constexpr int MEMORY_LEVEL = 8;
 constexpr std::size_t CHUNK_SIZE = 64 << 10;
 constexpr const char* CANNOT_PACK = "The text cannot be packed into a GZip stream.";
 constexpr const char* NOT_GZIP = "The data is not a whole GZip stream.";
-
-using StreamEnd = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
 z_stream Reading(std::string_view bytes) {
   return {.next_in = BytesOf(bytes), .avail_in = static_cast<uInt>(bytes.size())};
@@ -42,7 +41,7 @@ std::string GZipAlgorithm::Compress(std::string_view input) const {
                    Z_DEFAULT_STRATEGY) != Z_OK) {
     throw ToolkitError(CANNOT_PACK);
   }
-  const StreamEnd end(&stream, deflateEnd);
+  const FreedBy<z_stream, deflateEnd> end(&stream);
   std::string packed;
   for (bool more = true; more;) more = Pump(stream, deflate, Z_FINISH, packed, CANNOT_PACK);
   return ToBase64(packed);
@@ -52,7 +51,7 @@ std::string GZipAlgorithm::Decompress(std::string_view input) const {
   const std::string packed = FromBase64(input);
   z_stream stream = Reading(packed);
   if (inflateInit2(&stream, GZIP_WINDOW) != Z_OK) throw ToolkitError("The GZip stream cannot be opened.");
-  const StreamEnd end(&stream, inflateEnd);
+  const FreedBy<z_stream, inflateEnd> end(&stream);
   std::string text;
   for (bool more = true; more || stream.avail_in > 0;) {
     if (!more) inflateReset(&stream);  // One file may hold several members.
