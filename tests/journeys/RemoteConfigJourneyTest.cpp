@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
+#include <optional>
 
 #include "ads_analytics/advertisement/AdManager.h"
 #include "ads_analytics/remote_config/FirebaseRemoteConfigManager.h"
@@ -9,6 +9,7 @@
 #include "journeys/Journey.h"
 #include "platform/device/HeadlessDevice.h"
 #include "support/LoopbackServer.h"
+#include "support/ScopedVariable.h"
 #include "support/ShippedConfig.h"
 
 namespace {
@@ -25,8 +26,6 @@ constexpr int SHIPPED_COOL_DOWN = 10;
 
 class RemoteConfigJourney : public Journey {
  protected:
-  ~RemoteConfigJourney() override { unsetenv(URL_VARIABLE); }
-
   void Publish(const Json& values) { WriteServiceFile("remote_config.json", values.dump()); }
   static std::string Read(const char* key) { return ConfigValue{key, ""}.GetString(); }
   static int AdCoolDown() { return AdManager::Instance().adConfig->adCoolDown; }
@@ -35,6 +34,10 @@ class RemoteConfigJourney : public Journey {
     PressPlay();
     return State().arrowsLeft.value();
   }
+  // Stays until the test ends, or another takes its place.
+  void SetUrl(const std::string& url) { _url.emplace(URL_VARIABLE, url); }
+
+  std::optional<ScopedVariable> _url{std::in_place, URL_VARIABLE, std::nullopt};
 };
 
 TEST_F(RemoteConfigJourney, ARemoteValueBeatsTheDevicesWhichBeatsTheShippedTable) {
@@ -80,7 +83,7 @@ TEST_F(RemoteConfigJourney, ACampaignsValueTakesEffectWhenItsDataArrivesAndIsThe
 TEST_F(RemoteConfigJourney, ALevelFromAServerIsPlayedAndStaysForAnOfflineLaunch) {
   {
     const LoopbackServer server({.body = Json{{LEVEL_20, ONE_ARROW}}.dump()});
-    setenv(URL_VARIABLE, server.Url("/config").c_str(), 1);
+    SetUrl(server.Url("/config"));
     LaunchWith({.level = 20});
     EXPECT_EQ(ArrowsOfTheNextLevel(), 1);
     EXPECT_EQ(server.Requests().size(), 1u);

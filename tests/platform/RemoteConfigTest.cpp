@@ -1,10 +1,10 @@
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "platform/ServicesTest.h"
 #include "platform/services/RemoteConfig.h"
 #include "support/LoopbackServer.h"
+#include "support/ScopedVariable.h"
 
 namespace Platform {
 namespace {
@@ -13,9 +13,6 @@ constexpr const char* URL_VARIABLE = "QUILLMORE_REMOTE_CONFIG_URL";
 
 class RemoteConfigTest : public ServicesTest {
  protected:
-  RemoteConfigTest() { unsetenv(URL_VARIABLE); }
-  ~RemoteConfigTest() override { unsetenv(URL_VARIABLE); }
-
   static RemoteConfig& Config() { return PerRun<RemoteConfig>(); }
   void Publish(std::string_view text) { _dataDir.Write("services/remote_config.json", text); }
 
@@ -23,6 +20,10 @@ class RemoteConfigTest : public ServicesTest {
     Await(Config().Fetch(0s));
     Await(Config().Activate());
   }
+  // Stays until the test ends, or another takes its place.
+  void SetUrl(const std::string& url) { _url.emplace(URL_VARIABLE, url); }
+
+  std::optional<ScopedVariable> _url{std::in_place, URL_VARIABLE, std::nullopt};
 };
 
 TEST_F(RemoteConfigTest, ValuesCountOnceActivatedAndOutlastAFailedFetch) {
@@ -69,13 +70,13 @@ TEST_F(RemoteConfigTest, AnAddressTakesThePlaceOfTheFile) {
   Publish(R"({"source": "file"})");
   {
     const LoopbackServer server({.body = R"({"source": "server"})"});
-    setenv(URL_VARIABLE, server.Url("/config?key=secret").c_str(), 1);
+    SetUrl(server.Url("/config?key=secret"));
     FetchAndActivate();
   }
   Relaunch();
   EXPECT_THROW(Await(Config().Fetch(0s)), ServiceError);
   EXPECT_EQ(Config().GetValue("source"), "server");
-  setenv(URL_VARIABLE, "http://example.invalid/config?key=secret", 1);
+  SetUrl("http://example.invalid/config?key=secret");
   EXPECT_THROW(Await(Config().Fetch(0s)), ServiceError);
   EXPECT_EQ(Logged("Cannot fetch"), 1);
   EXPECT_EQ(Logged("is not https"), 1);

@@ -1,8 +1,9 @@
-#include <cstdlib>
+#include <optional>
 
 #include "shell/debug/TimeUtils.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/ScopedVariable.h"
 
 using namespace Game::MainGame::TimeUtils;
 
@@ -31,13 +32,14 @@ TEST(TimeUtils, WritesDurations) {
 
 class WebTime : public EngineTest {
  protected:
-  WebTime() { unsetenv(SERVICE_URL_VARIABLE); }
-  ~WebTime() override { unsetenv(SERVICE_URL_VARIABLE); }
-
   std::optional<std::string> Ask(const LoopbackServer& server) {
-    setenv(SERVICE_URL_VARIABLE, server.Url().c_str(), 1);
+    SetUrl(server.Url());
     return Await(GetRealCurrentTime("Europe/Oslo&x"));
   }
+  // Stays until the test ends, or another takes its place.
+  void SetUrl(const std::string& url) { _url.emplace(SERVICE_URL_VARIABLE, url); }
+
+  std::optional<ScopedVariable> _url{std::in_place, SERVICE_URL_VARIABLE, std::nullopt};
 };
 
 TEST_F(WebTime, AsksForTheEscapedZone) {
@@ -49,7 +51,7 @@ TEST_F(WebTime, AsksForTheEscapedZone) {
 TEST_F(WebTime, LogsWhyThereIsNoTime) {
   EXPECT_FALSE(Await(GetRealCurrentTime("UTC")));
   EXPECT_EQ(Logged("Failed to get time info: QUILLMORE_TIME_SERVICE_URL is not set."), 1);
-  setenv(SERVICE_URL_VARIABLE, "http://time.example", 1);
+  SetUrl("http://time.example");
   EXPECT_FALSE(Await(GetRealCurrentTime("UTC")));
   EXPECT_EQ(Logged("Failed to get time info: QUILLMORE_TIME_SERVICE_URL is not https, nor plain http to this "
                    "machine."),
