@@ -125,16 +125,25 @@ TEST_F(LayoutTest, ACopyKeepsTheLayoutSettingsMadeSinceItsTemplate) {
       _canvas.AddChild("Group", [](Object& made) { made.Add<LinearLayoutGroup>(Direction::Row); });
   group.Find<LinearLayoutGroup>()->SetPadding(Padding::All(10));
   group.Find<LinearLayoutGroup>()->SetChildAlignment({0, 1});
-  const auto& copiedGroup = *group.Clone(_canvas).Find<LinearLayoutGroup>();
+  group.Find<LinearLayoutGroup>()->SetFitsContent(/*width=*/true, /*height=*/true);
+  Object& groupCopy = group.Clone(_canvas);
+  const auto& copiedGroup = *groupCopy.Find<LinearLayoutGroup>();
   EXPECT_EQ(copiedGroup.GetPadding(), Padding::All(10));
   EXPECT_EQ(copiedGroup.ChildAlignment(), Vec2(0, 1));
+  // With no children, a group that fits its content is as large as its padding.
+  RunFrames();
+  ExpectNear(RectOf(groupCopy).Size(), Vec2(20));
 
   Object& area = _canvas.AddChild("Safe", [](Object& made) {
     RectOf(made);
     made.Add<SafeArea>();
   });
   area.Find<SafeArea>()->SetBottomMargin(200);
-  ExpectNear(RectOf(area.Clone(_canvas)).CanvasRect().min, {-540, -960 + 200});
+  area.Find<SafeArea>()->SetReachesTop(true);
+  Screen::SetDevice({.size = {540, 960}, .topInset = 30});
+  const Rect copiedArea = RectOf(area.Clone(_canvas)).CanvasRect();
+  ExpectNear(copiedArea.min, {-540, -960 + 200});
+  ExpectNear(copiedArea.max, {540, 960});
 
   Object& layer = _canvas.AddChild("Layer", [](Object& made) { made.Add<Canvas>(); });
   layer.Find<Canvas>()->SetSortingOrder(5);
