@@ -15,7 +15,8 @@ void AdNetwork::Initialize(const SDK::Config& /*config*/, Callback onInit, Callb
 }
 
 void AdNetwork::InitializePlacements() {
-  Log::Info("{0} InitializePlacements without rules: {1}", ClassName(), Strings::FromBool(!adConfig));
+  // A bare "True" or "False": whether the rules are missing.
+  Log::Info("{}", Strings::FromBool(!adConfig));
   for (const auto& [type, placement] : placements) {
     const bool canPreload = adConfig && adConfig->CanPreloadAd(type);
     Log::Info("{0} InitializePlacements {1} {2}", ClassName(), EnumName(type), Strings::FromBool(canPreload));

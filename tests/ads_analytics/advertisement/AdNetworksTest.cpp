@@ -57,6 +57,13 @@ TEST_F(AdNetworksTest, PreloadingTakesTheShortWaitFromItsStartLevelOn) {
   EXPECT_NEAR(TimeUntil([&] { return _ads.IsAdReady(Interstitial); }), 4.5, 0.3);
 }
 
+TEST_F(AdNetworksTest, StartingThePlacementsFirstLogsOnlyWhetherTheRulesAreMissing) {
+  Init();
+  RunUntil([&] { return _initialisations > 0; });
+  EXPECT_THAT(_log, testing::Contains("False"));
+  EXPECT_EQ(Logged("InitializePlacements"), 4) << "A line for each kind of placement, and no other.";
+}
+
 TEST_F(AdNetworksTest, TheTestSuiteShowsThatTheMediationHasConsentToSell) {
   Launch();
   _ads.ShowTestSuit();
