@@ -2,6 +2,7 @@
 #include "shell/widgets/CenteredGridLayoutGroup.h"
 #include "shell/widgets/ImageStateHandler.h"
 #include "shell/widgets/ObjectStateHandler.h"
+#include "shell/widgets/SafeAreaHandler.h"
 #include "shell/widgets/UIButton.h"
 #include "support/EngineTest.h"
 
@@ -31,7 +32,7 @@ TEST_F(WidgetTest, TheGridIsAsSquareAsFitsAndCentresItsLastRow) {
   }
 }
 
-TEST_F(WidgetTest, ACopiedGridKeepsTheSettingsMadeSinceItsTemplate) {
+TEST_F(WidgetTest, ACopiedGridOrSafeAreaKeepsTheSettingsMadeSinceItsTemplate) {
   Object& original = _canvas.AddChild("Grid", [](Object& made) { made.Add<CenteredGridLayoutGroup>(); });
   auto& grid = *original.Find<CenteredGridLayoutGroup>();
   grid.SetCellSize({40, 60});
@@ -47,6 +48,17 @@ TEST_F(WidgetTest, ACopiedGridKeepsTheSettingsMadeSinceItsTemplate) {
   EXPECT_EQ(copy.MinColumns(), 2);
   EXPECT_EQ(copy.MaxColumns(), 3);
   EXPECT_EQ(copy.GetPadding(), Padding::All(9));
+
+  // Asleep, since an awake one asks the player's progress whether to keep room for the banner.
+  Object& area = _canvas.AddChild("Safe", [](Object& made) {
+    made.SetActive(false);
+    made.Add<SafeAreaHandler>();
+  });
+  area.Find<SafeAreaHandler>()->offsetForAd = false;
+  area.Find<SafeAreaHandler>()->lockMaxY = true;
+  const auto& copiedArea = *area.Clone(_canvas).Find<SafeAreaHandler>();
+  EXPECT_FALSE(copiedArea.offsetForAd);
+  EXPECT_TRUE(copiedArea.lockMaxY);
 }
 
 TEST_F(WidgetTest, AStateReachesOnlyTheHandlersOfItsGroup) {
