@@ -38,7 +38,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-// The bootstrap ends near 4 s, and the bar then waits half a second at 0.9 before the main scene comes.
+// The bootstrap ends near 4 s, and the bar then rests half a second at 0.2 before it jumps to 0.9 and the
+// main scene comes.
 constexpr Seconds HOME_EARLIEST = 4.3s;
 constexpr Seconds HOME_LIMIT = 4.8s;
 
