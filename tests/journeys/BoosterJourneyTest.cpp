@@ -243,7 +243,7 @@ TEST_F(TeachingJourney, ThePinchTutorialLetsPlayGoOnAndLeavesAfterFourSeconds) {
   PlayUntil("PinchZoomTutorialPanel", {.level = 7});
   EXPECT_TRUE(PlayGoesOn());
   EXPECT_EQ(Canvas::Pick(RectOf(PartOf<PinchZoomTutorialPanel>("Pinch")).ScreenCenter()), nullptr);
-  // With the rest that AwaitPanel allows and the zoom-in, 3.9 s have passed since it came.
+  // With the half second of AwaitPanel and the wait of PlayGoesOn, 3.9 s have passed since it came.
   _game->Wait(1300ms);
   EXPECT_FALSE(Shown<PinchZoomTutorialPanel>().IsClosing());
   _game->Wait(600ms);
