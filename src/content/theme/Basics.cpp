@@ -12,7 +12,7 @@ constexpr float LINE_HEIGHT = 1.4f;
 Widget<LinearLayoutGroup> Line(Object& parent, std::string name, LinearLayoutGroup::Direction direction,
                                float spacing) {
   const auto line = Make<LinearLayoutGroup>(parent, std::move(name), direction, spacing);
-  line->SetFitsContent(true, true);
+  line->SetFitsContent(/*width=*/true, /*height=*/true);
   return line;
 }
 

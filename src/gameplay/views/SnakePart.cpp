@@ -29,7 +29,7 @@ void SnakePart::DoPath(TracePath path, Handle<SnakePart> followPart, bool autoKi
       .distance = path.from, .target = path.to, .speed = Common::MoveBaseSpeed, .autoKill = autoKill};
   _tracePath = std::move(path);
   _followPart = followPart;
-  Play(true);
+  Play(/*playing=*/true);
 }
 
 void SnakePart::DoPathWithScaleDownOnComplete(TracePath path, Handle<SnakePart> followPart,
@@ -49,7 +49,7 @@ void SnakePart::Scale(float from, float to, Seconds time, Seconds delay) {
 }
 
 void SnakePart::KillMove() {
-  Play(false);
+  Play(/*playing=*/false);
   _tracePath = {};
 }
 
@@ -57,7 +57,7 @@ void SnakePart::Rewind() {
   if (!_tracePath.track) return;
   _moveTween.target = _tracePath.from;
   _moveTween.autoKill = false;
-  Play(true);
+  Play(/*playing=*/true);
 }
 
 void SnakePart::Play(bool playing) {

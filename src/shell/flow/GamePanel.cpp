@@ -60,7 +60,7 @@ void GamePanel::PostInit() {
     if (!event.isPause) GiveChoiceBack();
   });
   AdManager::Instance().ShowAd(PlacementType::Banner).Forget();
-  if (auto* placeholder = ADBannerPlaceHolder::Instance()) placeholder->OnUpdated(true);
+  if (auto* placeholder = ADBannerPlaceHolder::Instance()) placeholder->OnUpdated(/*adsOn=*/true);
 }
 
 Task<> GamePanel::Setup(int limitTime, bool showLevelName) {

@@ -19,7 +19,7 @@ void TabController::OnEnable() {
   _tabs = AllBelow<ITab>(GetObject());
   _buttons = AllBelow<TabButton>(GetObject());
   _buttonHolder = RectOf(*_buttons.at(0)->GetObject().Parent());
-  for (const Handle<TabButton>& button : _buttons) button->UpdateState(false);
+  for (const Handle<TabButton>& button : _buttons) button->UpdateState(/*isSelected=*/false);
   // A move that was cut short by disabling the bar never ends.
   _isBusy = false;
   SetTab(currentTabIndex);
@@ -32,11 +32,11 @@ void TabController::SetTab(int index) {
   _isBusy = true;
   if (index != currentTabIndex) {
     _tabs.at(currentTabIndex)->Hide();
-    _buttons.at(currentTabIndex)->UpdateState(false);
+    _buttons.at(currentTabIndex)->UpdateState(/*isSelected=*/false);
     currentTabIndex = index;
   }
   tab.SetUp();
-  button.UpdateState(true);
+  button.UpdateState(/*isSelected=*/true);
   MoveButtons(index).Forget();
 }
 
