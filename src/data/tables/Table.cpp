@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "data/tables/GameDatabase.h"
+#include "engine/core/Strings.h"
 #include "foundation/json/Json.h"
 
 namespace Game::Service::Database {
@@ -23,13 +22,9 @@ Cell BlankOf(const std::string& type) {
 // All of the text, so that a slip in a file is refused, not read as some other number.
 std::uint64_t ParseTableId(const std::string& text) {
   constexpr std::size_t DIGITS = 16;
-  std::uint64_t id = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, id, 16);
-  if (text.size() != DIGITS || error != std::errc() || stop != end) {
-    throw JsonError(fmt::format("The table's id \"{}\" is not {} hexadecimal digits.", text, DIGITS));
-  }
-  return id;
+  const auto id = Strings::ParseHex(text, DIGITS);
+  if (!id) throw JsonError(fmt::format("The table's id \"{}\" is not {} hexadecimal digits.", text, DIGITS));
+  return *id;
 }
 
 }  // namespace

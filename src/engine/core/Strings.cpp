@@ -53,6 +53,13 @@ std::optional<float> ParseFloat(std::string_view text) {
   return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+std::optional<std::uint64_t> ParseHex(std::string_view text, std::size_t digits) {
+  std::uint64_t number = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number, 16);
+  return text.size() == digits && error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
 std::optional<bool> ParseBool(std::string_view text) {
   const std::string word = ToLower(Trim(text));
   if (word == "true") return true;

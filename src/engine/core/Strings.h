@@ -21,6 +21,8 @@ std::optional<std::int64_t> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 // The words true and false, in any letter case.
 std::optional<bool> ParseBool(std::string_view text);
+// Exactly `digits` hexadecimal digits, at most 16, in either letter case: no sign, prefix or white space.
+std::optional<std::uint64_t> ParseHex(std::string_view text, std::size_t digits);
 
 // "True" or "False", as the log writes them.
 constexpr const char* FromBool(bool value) { return value ? "True" : "False"; }

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/Strings.h"
 #include "engine/sdl/Images.h"
 
 namespace {
@@ -52,10 +52,9 @@ SliceBorders Svg::Borders() const {
 Svg Svg::Recolored(const std::vector<ColorSwap>& swaps) const {
   Svg copy = *this;
   for (std::size_t at = _text.find('#'); at < _text.size() - HEX_DIGITS; at = _text.find('#', at + 1)) {
-    const char* digits = _text.data() + at + 1;
-    std::uint32_t color = 0;
-    if (std::from_chars(digits, digits + HEX_DIGITS, color, 16).ptr != digits + HEX_DIGITS) continue;
-    const auto swap = std::ranges::find(swaps, color, &ColorSwap::from);
+    const auto color = Strings::ParseHex(std::string_view(_text).substr(at + 1, HEX_DIGITS), HEX_DIGITS);
+    if (!color) continue;
+    const auto swap = std::ranges::find(swaps, *color, &ColorSwap::from);
     if (swap != swaps.end())
       copy._text.replace(at + 1, HEX_DIGITS, fmt::format("{:06x}", swap->to & 0xffffff));
   }

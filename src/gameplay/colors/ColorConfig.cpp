@@ -1,7 +1,5 @@
 #include "gameplay/colors/ColorConfig.h"
 
-#include <charconv>
-
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 
@@ -34,10 +32,9 @@ std::optional<Color> ParseHtmlColor(std::string_view text) {
   std::string digits;
   for (char digit : text.substr(1)) digits.append(text.size() <= 5 ? 2 : 1, digit);
   if (digits.size() == 6) digits += "ff";
-  std::uint32_t rgba = 0;
-  const char* end = digits.data() + digits.size();
-  if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) return std::nullopt;
-  return Color::Rgb(rgba >> 8, static_cast<float>(rgba & 0xff) / 255);
+  const auto rgba = Strings::ParseHex(digits, 8);
+  if (!rgba) return std::nullopt;
+  return Color::Rgb(static_cast<std::uint32_t>(*rgba >> 8), static_cast<float>(*rgba & 0xff) / 255);
 }
 
 }  // namespace Game::MainGame::Gameplay
