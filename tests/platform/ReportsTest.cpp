@@ -23,10 +23,13 @@ TEST_F(ReportsTest, AnalyticsKeepsTheOrderAndKindsOfParameters) {
   analytics.SetCollectionEnabled(true);
   analytics.LogEvent("level_end", {{"z", "1\n"}, {"a", 2}, {"m", 0.5}});
   analytics.LogEvent("bare", {});
+  analytics.LogEvent("repeated", {{"a", 1}, {"b", 2}, {"a", "last"}});
   EXPECT_EQ(_dataDir.Read("services/analytics.jsonl"),
             R"({"event":"level_end","params":{"z":"1\n","a":2,"m":0.5}})"
             "\n"
             R"({"event":"bare","params":{}})"
+            "\n"
+            R"({"event":"repeated","params":{"a":"last","b":2}})"
             "\n");
 }
 
@@ -146,6 +149,24 @@ TEST_F(ReportsTest, AnEventIsAnsweredForAsTheServiceIsOnceItAnswers) {
   RunFrames();
   EXPECT_THAT(statuses, ElementsAre(503, 200));
   EXPECT_THAT(Reports("attribution"), ElementsAre("hanging"));
+}
+
+// The lines wait for the answer in texts that are used again, so a short line after a long one must not keep
+// the long one's end.
+TEST_F(ReportsTest, AttributionPutsTheRevenueFirstAndLetsNoValueTakeItsPlace) {
+  Attribution& attribution = PerRun<Attribution>();
+  attribution.LogAdRevenue(
+      {.monetizationNetwork = "Test", .mediationNetwork = 3, .currency = "USD", .revenue = 0.5},
+      {{"ad_unit", "a long unit name, longer than the next line"}, {"currency", "EUR"}});
+  RunFrames();
+  attribution.SendEvent("short", {{"k", "v"}});
+  RunFrames();
+  EXPECT_EQ(_dataDir.Read("services/attribution.jsonl"),
+            R"({"event":"ad_revenue","params":{"monetization_network":"Test","mediation_network":3,)"
+            R"("currency":"USD","revenue":0.5,"ad_unit":"a long unit name, longer than the next line"}})"
+            "\n"
+            R"({"event":"short","params":{"k":"v"}})"
+            "\n");
 }
 
 TEST_F(ReportsTest, NoKeyOrTokenReachesTheLogOrAFile) {

@@ -103,6 +103,10 @@ void Append(const std::string& path, std::string_view content) {
   ThrowErrno("write", path);
 }
 
+void Rename(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) ThrowErrno("rename", from);
+}
+
 void Remove(const std::string& path) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) ThrowErrno("remove", path);
 }

@@ -21,6 +21,8 @@ std::optional<std::string> Read(const std::string& path);
 void Write(const std::string& path, std::string_view content);
 // Makes the folders on the way. It does not wait for the disk, and a failure leaves the file as it was.
 void Append(const std::string& path, std::string_view content);
+// Takes the place of any file of the new name.
+void Rename(const std::string& from, const std::string& to);
 // A missing file is no failure.
 void Remove(const std::string& path);
 

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <array>
+
 #include "platform/desktop/DesktopForm.h"
 #include "platform/desktop/ReportFile.h"
+#include "platform/desktop/ReportLine.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/JsonObject.h"
 
@@ -9,6 +13,13 @@ namespace {
 constexpr int STATUS_OK = 200;
 constexpr int STATUS_UNAVAILABLE = 503;
 
+constexpr std::string_view MONETIZATION_NETWORK = "monetization_network";
+constexpr std::string_view MEDIATION_NETWORK = "mediation_network";
+constexpr std::string_view CURRENCY = "currency";
+constexpr std::string_view REVENUE = "revenue";
+// A revenue's own fields come before its other values, and a value of the same name is passed over.
+constexpr std::array REVENUE_FIELDS{MONETIZATION_NETWORK, MEDIATION_NETWORK, CURRENCY, REVENUE};
+
 // Conversion data comes from conversion_data.json. The key is not even kept: nothing here needs it.
 class DesktopAttribution : public DesktopForm<Attribution> {
  public:
@@ -17,14 +28,26 @@ class DesktopAttribution : public DesktopForm<Attribution> {
   void Start() override { ReportLaunch().Forget(); }
 
   void LogAdRevenue(const AdRevenue& revenue, const Values& values) override {
-    Report("ad_revenue", values,
-           {{"monetization_network", revenue.monetizationNetwork},
-            {"mediation_network", revenue.mediationNetwork},
-            {"currency", revenue.currency},
-            {"revenue", revenue.revenue}});
+    std::string text = SpareText();
+    ReportLine line(text, "ad_revenue");
+    line.Add(MONETIZATION_NETWORK, revenue.monetizationNetwork)
+        .Add(MEDIATION_NETWORK, revenue.mediationNetwork)
+        .Add(CURRENCY, revenue.currency)
+        .Add(REVENUE, revenue.revenue);
+    for (const auto& [key, value] : values) {
+      if (std::ranges::find(REVENUE_FIELDS, key) == REVENUE_FIELDS.end()) line.Add(key, value);
+    }
+    line.End();
+    Deliver(std::move(text)).Forget();
   }
 
-  void SendEvent(const std::string& name, const Values& values) override { Report(name, values, {}); }
+  void SendEvent(const std::string& name, const Values& values) override {
+    std::string text = SpareText();
+    ReportLine line(text, name);
+    for (const auto& [key, value] : values) line.Add(key, value);
+    line.End();
+    Deliver(std::move(text)).Forget();
+  }
 
   void WriteLog(const std::string& subject, const std::string& text) override {
     if (_debug) Log::Info("Attribution: {} {}", subject, text);
@@ -47,21 +70,27 @@ class DesktopAttribution : public DesktopForm<Attribution> {
     onConversionDataFailed.Emit(reason);
   }
 
-  void Report(const std::string& event, const Values& values, std::vector<AnalyticsParameter> parameters) {
-    for (const auto& [key, value] : values) parameters.push_back({key, value});
-    Deliver(event, std::move(parameters)).Forget();
+  // A line waits for the service's answer in a text that is then kept for a later one, so that once a few
+  // reports have gone, a report needs no memory.
+  std::string SpareText() {
+    if (_spareTexts.empty()) return {};
+    std::string text = std::move(_spareTexts.back());
+    _spareTexts.pop_back();
+    return text;
   }
 
   // Whether it works is known only once it answers: a hanging service may be working again by then.
-  Task<> Deliver(std::string event, std::vector<AnalyticsParameter> parameters) {
+  Task<> Deliver(std::string line) {
     const bool working = co_await Answer();
-    if (working) _reports.Write(event, parameters);
+    if (working) _reports.WriteLine(line);
+    _spareTexts.push_back(std::move(line));
     onEventResponse.Emit(working ? STATUS_OK : STATUS_UNAVAILABLE);
   }
 
   bool _debug = false;
   std::string _appId;
   ReportFile _reports{"attribution.jsonl"};
+  std::vector<std::string> _spareTexts;
 };
 
 }  // namespace

@@ -1,32 +1,38 @@
 #include "platform/desktop/ReportFile.h"
 
-#include <filesystem>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "platform/desktop/DesktopForm.h"
-#include "platform/services/JsonObject.h"
+#include "platform/desktop/ReportLine.h"
 
 namespace Platform {
 namespace {
 
-std::string LineOf(const std::string& event, const std::vector<AnalyticsParameter>& parameters) {
-  nlohmann::ordered_json line{{"event", event}, {"params", nlohmann::ordered_json::object()}};
-  auto& params = line["params"];
-  // The ordered object is a list whose keys cannot move, so growing it would copy every entry made so far.
-  params.get_ref<nlohmann::ordered_json::object_t&>().reserve(parameters.size());
-  for (const AnalyticsParameter& parameter : parameters) {
-    std::visit([&](const auto& value) { params[parameter.key] = value; }, parameter.value);
+// The list is short, so looking back and ahead for a repeated key costs less than a map would.
+void AddAll(ReportLine& line, const std::vector<AnalyticsParameter>& parameters) {
+  const auto sameKey = [](const AnalyticsParameter& parameter) {
+    return [&](const AnalyticsParameter& other) { return other.key == parameter.key; };
+  };
+  for (auto at = parameters.begin(); at != parameters.end(); ++at) {
+    if (std::any_of(parameters.begin(), at, sameKey(*at))) continue;
+    const auto last = std::find_if(parameters.rbegin(), parameters.rend(), sameKey(*at));
+    std::visit([&](const auto& value) { line.Add(at->key, value); }, last->value);
   }
-  return ToText(line) + '\n';
 }
 
 }  // namespace
 
-ReportFile::ReportFile(std::string_view name) : _path(ServiceFile(name)) {}
+ReportFile::ReportFile(std::string_view name) : _path(ServiceFile(name)), _oldPath(_path + ".old") {}
 
-void ReportFile::Write(const std::string& event, const std::vector<AnalyticsParameter>& parameters) {
-  const std::string line = LineOf(event, parameters);
+void ReportFile::Write(std::string_view event, const std::vector<AnalyticsParameter>& parameters) {
+  ReportLine line(_line, event);
+  AddAll(line, parameters);
+  WriteLine(line.End());
+}
+
+void ReportFile::WriteLine(std::string_view line) {
   try {
     MakeRoom(line.size());
     Files::Append(_path, line);
@@ -37,9 +43,8 @@ void ReportFile::Write(const std::string& event, const std::vector<AnalyticsPara
 }
 
 void ReportFile::MakeRoom(std::size_t bytes) const {
-  if (const auto size = Files::SizeOf(_path); size && *size + bytes > MAX_BYTES) {
-    std::filesystem::rename(_path, _path + ".old");
-  }
+  if (const auto size = Files::SizeOf(_path); size && *size + bytes > MAX_BYTES)
+    Files::Rename(_path, _oldPath);
 }
 
 }  // namespace Platform
