@@ -1,15 +1,30 @@
 #include "ads_analytics/revenue/AdTracker.h"
 
-#include "platform/services/Mediation.h"
-
 namespace Game::Modules::AdTracker {
+
+void AdTracker::TrackAdImpression(const Platform::AdInfo& info, std::optional<std::string> place) {
+  Instance().Report(info, std::move(place));
+}
 
 void AdTracker::TrackAdImpression(const std::any& rawData, std::optional<std::string> place,
                                   const std::string& /*format*/) {
   const auto* info = std::any_cast<Platform::AdInfo>(&rawData);
-  if (!info) return;
-  Instance().Send(CreateImpression(MediationNetwork::ApplovinMax, info->networkName, info->revenue, USD_KEY,
-                                   info->adUnit, info->adFormat, info->placement, std::move(place)));
+  if (info) TrackAdImpression(*info, std::move(place));
+}
+
+// A listener that reports revenue in its turn finds the kept record taken, and fills one of its own.
+void AdTracker::Report(const Platform::AdInfo& info, std::optional<std::string> place) {
+  ImpressionData record = std::move(_record);
+  record.revenue = info.revenue;
+  record.platform = MediationNetwork::ApplovinMax;
+  record.currencyCode = USD_KEY;
+  record.adNetwork = info.networkName;
+  record.adUnit = info.adUnit;
+  record.adFormat = info.adFormat;
+  record.placement = info.placement;
+  record.place = std::move(place);
+  Send(record);
+  _record = std::move(record);
 }
 
 ImpressionData AdTracker::CreateImpression(MediationNetwork platform, std::string adNetwork, double revenue,

@@ -5,17 +5,19 @@
 #include "ads_analytics/revenue/ImpressionData.h"
 #include "engine/core/Signal.h"
 #include "foundation/patterns/PersistentSingleton.h"
+#include "platform/services/Mediation.h"
 
 namespace Game::Modules::AdTracker {
 
 // Turns each revenue report of the mediation service into a record for attribution and analytics.
 class AdTracker : public PersistentSingleton<AdTracker> {
  public:
-  using SendRevenue = Signal<ImpressionData>;
+  using SendRevenue = Signal<const ImpressionData&>;
 
   static constexpr const char* USD_KEY = "USD";
   static constexpr const char* ADMOB = "admob";
 
+  static void TrackAdImpression(const Platform::AdInfo& info, std::optional<std::string> place = {});
   // Anything but the mediation service's Platform::AdInfo is passed over.
   static void TrackAdImpression(const std::any& rawData, std::optional<std::string> place = {},
                                 const std::string& format = {});
@@ -26,6 +28,12 @@ class AdTracker : public PersistentSingleton<AdTracker> {
   void Send(const ImpressionData& data) const { sendRevenueEvent.Emit(data); }
 
   SendRevenue sendRevenueEvent;
+
+ private:
+  void Report(const Platform::AdInfo& info, std::optional<std::string> place);
+
+  // The last report's, whose texts keep their room for the next one.
+  ImpressionData _record;
 };
 
 }  // namespace Game::Modules::AdTracker
