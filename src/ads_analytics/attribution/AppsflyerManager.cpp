@@ -1,6 +1,7 @@
 #include "ads_analytics/attribution/AppsflyerManager.h"
 
 #include "ads_analytics/ServiceCall.h"
+#include "engine/core/Spares.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Settings.h"
 #include "platform/services/JsonObject.h"
@@ -12,9 +13,37 @@ using Platform::Attribution;
 
 struct Scratch {
   Attribution::Values s_eventValues;
+  // The nodes of the values taken out, which keep their texts' room for the next ones.
+  Spares<Attribution::Values::node_type> spareNodes;
 };
 
-Attribution::Values& EmptyEventValues() { return PerRun<Scratch>().s_eventValues = {}; }
+Attribution::Values& EmptyEventValues() {
+  Scratch& scratch = PerRun<Scratch>();
+  Attribution::Values& values = scratch.s_eventValues;
+  while (!values.empty()) scratch.spareNodes.GiveBack(values.extract(values.begin()));
+  return values;
+}
+
+void SetEventValue(const std::string& key, const std::string& value) {
+  Scratch& scratch = PerRun<Scratch>();
+  Attribution::Values& values = scratch.s_eventValues;
+  if (const auto entry = values.find(key); entry != values.end()) {
+    entry->second = value;
+    return;
+  }
+  Attribution::Values::node_type node = scratch.spareNodes.Take();
+  if (node.empty()) {
+    values.emplace(key, value);
+    return;
+  }
+  node.key() = key;
+  node.mapped() = value;
+  values.insert(std::move(node));
+}
+
+void SetEventValueUnlessEmpty(const char* key, const std::string& value) {
+  if (!value.empty()) SetEventValue(key, value);
+}
 
 ConversionMap ToConversionMap(const std::string& json) {
   const nlohmann::json object = Attribution::ParseConversionData(json);
@@ -67,25 +96,25 @@ void AppsflyerManager::LogAdRevenue(const Modules::AdTracker::ImpressionData& im
                                     .mediationNetwork = static_cast<int>(impression.platform),
                                     .currency = impression.currencyCode,
                                     .revenue = impression.revenue};
-  Attribution::Values& values = EmptyEventValues();
-  values = {
-      {"ad_unit", impression.adUnit}, {"ad_type", impression.adFormat}, {"placement", impression.placement}};
-  std::erase_if(values, [](const auto& entry) { return entry.second.empty(); });
+  const Attribution::Values& values = EmptyEventValues();
+  SetEventValueUnlessEmpty("ad_unit", impression.adUnit);
+  SetEventValueUnlessEmpty("ad_type", impression.adFormat);
+  SetEventValueUnlessEmpty("placement", impression.placement);
   CallService<Attribution>([&](Attribution& service) { service.LogAdRevenue(revenue, values); });
-  Log::Info("{} LOGADREVENUE {}", GetObject().Name(), impression.ToString());
+  if (Log::IsEnabled()) Log::Info("{} LOGADREVENUE {}", GetObject().Name(), impression.ToString());
 }
 
 void AppsflyerManager::SendEvent(const std::string& eventName,
                                  const std::vector<std::pair<std::string, std::string>>& pairs) {
   Log::Info("{} SEND EVENT {}", GetObject().Name(), eventName);
-  Attribution::Values& values = EmptyEventValues();
+  const Attribution::Values& values = EmptyEventValues();
   for (const auto& [key, value] : pairs) {
     if (value.empty()) continue;
-    values[key] = value;
+    SetEventValue(key, value);
     Log::Info("{} param===> {}-{}", GetObject().Name(), key, value);
   }
   CallService<Attribution>([&](Attribution& service) { service.SendEvent(eventName, values); });
-  values.clear();
+  EmptyEventValues();
 }
 
 void AppsflyerManager::onConversionDataSuccess(const std::string& json) {
