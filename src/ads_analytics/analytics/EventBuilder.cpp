@@ -2,11 +2,40 @@
 
 #include "ads_analytics/ServiceCall.h"
 #include "ads_analytics/analytics/FirebaseAnalysticManager.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Spares.h"
 
 namespace Game::SDK {
 namespace {
 
 constexpr std::size_t USUAL_PARAMETER_COUNT = 10;
+
+// What sent events leave, for the next ones: the newest list, taken again once no builder holds it, and the
+// parameters, whose texts keep their room.
+struct Leftovers {
+  std::shared_ptr<EventBuilder::ParameterList> list;
+  Spares<Platform::AnalyticsParameter> parameters;
+};
+
+std::shared_ptr<EventBuilder::ParameterList> TakeList() {
+  Leftovers& leftovers = PerRun<Leftovers>();
+  if (leftovers.list && leftovers.list.use_count() == 1) {
+    // A builder that was never pushed may have left parameters in it.
+    leftovers.parameters.GiveBackAll(*leftovers.list);
+  } else {
+    leftovers.list = std::make_shared<EventBuilder::ParameterList>();
+    leftovers.list->reserve(USUAL_PARAMETER_COUNT);
+  }
+  return leftovers.list;
+}
+
+template <class Value>
+Platform::AnalyticsParameter MakeParameter(const std::string& key, const Value& value) {
+  Platform::AnalyticsParameter parameter = PerRun<Leftovers>().parameters.Take();
+  parameter.key = key;
+  parameter.value = value;
+  return parameter;
+}
 
 }  // namespace
 
@@ -23,7 +52,7 @@ template <class Value>
 EventBuilder EventBuilder::Append(const std::string& key, const Value& value) {
   if (!IsReady()) return *this;
   Log::Info("Firebase:------ ADD: {} {}", key, value);
-  Parameters().push_back({key, value});
+  Parameters().push_back(MakeParameter(key, value));
   return *this;
 }
 
@@ -37,7 +66,7 @@ EventBuilder EventBuilder::Add(const std::string& key, double value) { return Ap
 
 EventBuilder EventBuilder::Push() {
   if (!IsReady()) return *this;
-  const ParameterList parameters = _parameters ? std::exchange(*_parameters, {}) : ParameterList();
+  ParameterList& parameters = Parameters();
   CallService<Platform::Analytics>([&](auto& analytics) {
     analytics.LogEvent(eventName, parameters);
     if (parameters.empty()) {
@@ -46,14 +75,12 @@ EventBuilder EventBuilder::Push() {
       Log::Info("Firebase:---------------------push2: {} {}", eventName, parameters.size());
     }
   });
+  PerRun<Leftovers>().parameters.GiveBackAll(parameters);
   return *this;
 }
 
 EventBuilder::ParameterList& EventBuilder::Parameters() {
-  if (!_parameters) {
-    _parameters = std::make_shared<ParameterList>();
-    _parameters->reserve(USUAL_PARAMETER_COUNT);
-  }
+  if (!_parameters) _parameters = TakeList();
   return *_parameters;
 }
 
