@@ -8,6 +8,7 @@ namespace Platform {
 void DesktopBannerAds::Create(const std::string& adUnit) {
   Banner& banner = _banners[adUnit];
   if (std::exchange(banner.isCreated, true)) return;
+  banner.info = supply.Info(adUnit);
   CallEvery(REFRESH_INTERVAL, banner.life.Token(), [this, adUnit] { Refresh(adUnit); }, Clock::Real);
   Load(adUnit);
 }
@@ -19,12 +20,13 @@ void DesktopBannerAds::SetExtraParameter(const std::string& adUnit, const std::s
 
 void DesktopBannerAds::Load(const std::string& adUnit) {
   Banner& banner = _banners[adUnit];
-  if (banner.isCreated && !std::exchange(banner.isLoading, true)) Fetch(adUnit).Forget();
+  if (banner.isCreated && !std::exchange(banner.isLoading, true)) Fetch(banner).Forget();
 }
 
 void DesktopBannerAds::Show(const std::string& adUnit) {
-  _banners[adUnit].isWanted = true;
-  Present(adUnit);
+  Banner& banner = _banners[adUnit];
+  banner.isWanted = true;
+  Present(banner);
 }
 
 void DesktopBannerAds::Hide(const std::string& adUnit) {
@@ -38,14 +40,13 @@ void DesktopBannerAds::Destroy(const std::string& adUnit) {
   _banners.erase(adUnit);
 }
 
-Task<> DesktopBannerAds::Fetch(std::string adUnit) {
-  const bool loaded = co_await supply.Fetch(_banners[adUnit].life.Token());
-  Banner& banner = _banners[adUnit];
-  banner.isLoading = false;
-  if (!loaded) co_return onLoadFailed.Emit(TestAdSupply::NoFill(adUnit));
-  banner.hasAd = banner.isUnpaid = true;
-  Present(adUnit);
-  onLoaded.Emit(supply.Info(adUnit));
+Task<> DesktopBannerAds::Fetch(Handle<Banner> banner) {
+  const bool loaded = co_await supply.Fetch(banner->life.Token());
+  banner->isLoading = false;
+  if (!loaded) co_return onLoadFailed.Emit(TestAdSupply::NoFill(banner->info.adUnit));
+  banner->hasAd = banner->isUnpaid = true;
+  Present(*banner);
+  onLoaded.Emit(banner->info);
 }
 
 // One that nobody has seen is not replaced.
@@ -54,12 +55,11 @@ void DesktopBannerAds::Refresh(const std::string& adUnit) {
   if (banner.refreshes && (banner.isWanted || !banner.hasAd)) Load(adUnit);
 }
 
-void DesktopBannerAds::Present(const std::string& adUnit) {
-  Banner& banner = _banners[adUnit];
+void DesktopBannerAds::Present(Banner& banner) {
   if (!banner.isWanted || !banner.hasAd) return;
-  if (std::exchange(banner.isUnpaid, false)) Pay(adUnit).Forget();
+  if (std::exchange(banner.isUnpaid, false)) Pay(banner).Forget();
   if (banner.view) return;
-  const auto onClick = [this, adUnit] { onClicked.Emit(supply.Info(adUnit)); };
+  const auto onClick = [this, info = banner.info] { onClicked.Emit(info); };
   banner.view = Object::Create(
       "TestBanner", [background = banner.background, isAdaptive = banner.isAdaptive, onClick](Object& root) {
         BuildTestBanner(root, background, isAdaptive, onClick);
@@ -67,9 +67,9 @@ void DesktopBannerAds::Present(const std::string& adUnit) {
   banner.view->KeepAcrossScenes();
 }
 
-Task<> DesktopBannerAds::Pay(std::string adUnit) {
-  co_await NextFrame(_banners[adUnit].life.Token());
-  onRevenuePaid.Emit(supply.Info(adUnit));
+Task<> DesktopBannerAds::Pay(Handle<Banner> banner) {
+  co_await NextFrame(banner->life.Token());
+  onRevenuePaid.Emit(banner->info);
 }
 
 }  // namespace Platform

@@ -40,14 +40,18 @@ class DesktopBannerAds : public BannerAds {
     bool hasAd = false;
     bool isUnpaid = false;
     bool isWanted = false;
+    // What the events of its advertisements carry, made once when it is created.
+    AdInfo info;
     Handle<Object> view;
     CancellationSource life;
+
+    CancellationToken WhileAlive() const { return life.Token(); }
   };
 
-  Task<> Fetch(std::string adUnit);
+  Task<> Fetch(Handle<Banner> banner);
   void Refresh(const std::string& adUnit);
-  void Present(const std::string& adUnit);
-  Task<> Pay(std::string adUnit);
+  void Present(Banner& banner);
+  Task<> Pay(Handle<Banner> banner);
 
   std::map<std::string, Banner> _banners;
 };
