@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Spares.h"
 #include "platform/desktop/DesktopForm.h"
 #include "platform/desktop/ReportFile.h"
 #include "platform/desktop/ReportLine.h"
@@ -28,7 +29,7 @@ class DesktopAttribution : public DesktopForm<Attribution> {
   void Start() override { ReportLaunch().Forget(); }
 
   void LogAdRevenue(const AdRevenue& revenue, const Values& values) override {
-    std::string text = SpareText();
+    std::string text = _spareTexts.Take();
     ReportLine line(text, "ad_revenue");
     line.Add(MONETIZATION_NETWORK, revenue.monetizationNetwork)
         .Add(MEDIATION_NETWORK, revenue.mediationNetwork)
@@ -42,7 +43,7 @@ class DesktopAttribution : public DesktopForm<Attribution> {
   }
 
   void SendEvent(const std::string& name, const Values& values) override {
-    std::string text = SpareText();
+    std::string text = _spareTexts.Take();
     ReportLine line(text, name);
     for (const auto& [key, value] : values) line.Add(key, value);
     line.End();
@@ -70,27 +71,20 @@ class DesktopAttribution : public DesktopForm<Attribution> {
     onConversionDataFailed.Emit(reason);
   }
 
-  // A line waits for the service's answer in a text that is then kept for a later one, so that once a few
-  // reports have gone, a report needs no memory.
-  std::string SpareText() {
-    if (_spareTexts.empty()) return {};
-    std::string text = std::move(_spareTexts.back());
-    _spareTexts.pop_back();
-    return text;
-  }
-
   // Whether it works is known only once it answers: a hanging service may be working again by then.
   Task<> Deliver(std::string line) {
     const bool working = co_await Answer();
     if (working) _reports.WriteLine(line);
-    _spareTexts.push_back(std::move(line));
+    _spareTexts.GiveBack(std::move(line));
     onEventResponse.Emit(working ? STATUS_OK : STATUS_UNAVAILABLE);
   }
 
   bool _debug = false;
   std::string _appId;
   ReportFile _reports{"attribution.jsonl"};
-  std::vector<std::string> _spareTexts;
+  // A line waits for the service's answer in a text that is then kept for a later one, so that once a few
+  // reports have gone, a report needs no memory.
+  Spares<std::string> _spareTexts;
 };
 
 }  // namespace
