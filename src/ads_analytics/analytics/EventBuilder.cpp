@@ -10,18 +10,33 @@ namespace {
 
 constexpr std::size_t USUAL_PARAMETER_COUNT = 10;
 
-// What sent events leave, for the next ones: the newest list, taken again once no builder holds it, and the
-// parameters, whose texts keep their room.
+// What sent events leave for the next ones: the newest list, taken again once no builder holds it, and the
+// texts of its keys and values, which keep their room. A value may be a number in one event and a text in the
+// next, so the texts are kept apart from the parameters, which would lose them.
 struct Leftovers {
   std::shared_ptr<EventBuilder::ParameterList> list;
-  Spares<Platform::AnalyticsParameter> parameters;
+  Spares<std::string> texts;
+
+  void Keep(EventBuilder::ParameterList& parameters) {
+    for (Platform::AnalyticsParameter& parameter : parameters) {
+      texts.GiveBack(std::move(parameter.key));
+      if (auto* text = std::get_if<std::string>(&parameter.value)) texts.GiveBack(std::move(*text));
+    }
+    parameters.clear();
+  }
+
+  std::string Text(const std::string& value) {
+    std::string text = texts.Take();
+    text = value;
+    return text;
+  }
 };
 
 std::shared_ptr<EventBuilder::ParameterList> TakeList() {
   Leftovers& leftovers = PerRun<Leftovers>();
   if (leftovers.list && leftovers.list.use_count() == 1) {
     // A builder that was never pushed may have left parameters in it.
-    leftovers.parameters.GiveBackAll(*leftovers.list);
+    leftovers.Keep(*leftovers.list);
   } else {
     leftovers.list = std::make_shared<EventBuilder::ParameterList>();
     leftovers.list->reserve(USUAL_PARAMETER_COUNT);
@@ -31,10 +46,12 @@ std::shared_ptr<EventBuilder::ParameterList> TakeList() {
 
 template <class Value>
 Platform::AnalyticsParameter MakeParameter(const std::string& key, const Value& value) {
-  Platform::AnalyticsParameter parameter = PerRun<Leftovers>().parameters.Take();
-  parameter.key = key;
-  parameter.value = value;
-  return parameter;
+  Leftovers& leftovers = PerRun<Leftovers>();
+  if constexpr (std::is_same_v<Value, std::string>) {
+    return {leftovers.Text(key), leftovers.Text(value)};
+  } else {
+    return {leftovers.Text(key), value};
+  }
 }
 
 }  // namespace
@@ -75,7 +92,7 @@ EventBuilder EventBuilder::Push() {
       Log::Info("Firebase:---------------------push2: {} {}", eventName, parameters.size());
     }
   });
-  PerRun<Leftovers>().parameters.GiveBackAll(parameters);
+  PerRun<Leftovers>().Keep(parameters);
   return *this;
 }
 

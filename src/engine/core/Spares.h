@@ -18,12 +18,6 @@ class Spares {
 
   void GiveBack(T item) { _kept.push_back(std::move(item)); }
 
-  // Empties the list, which keeps its own room, so that taking gives its items back in their order.
-  void GiveBackAll(std::vector<T>& list) {
-    for (auto item = list.rbegin(); item != list.rend(); ++item) _kept.push_back(std::move(*item));
-    list.clear();
-  }
-
  private:
   std::vector<T> _kept;
 };

@@ -9,21 +9,21 @@ namespace {
 
 const std::string LONG_TEXT = "longer than any text kept in place";
 
-TEST(SparesTest, WhatIsGivenBackIsTakenAgainWithItsMemory) {
+TEST(SparesTest, WhatIsGivenBackIsTakenAgainWithItsMemoryLastFirst) {
   Spares<std::string> spares;
   EXPECT_EQ(spares.Take(), "");
 
-  std::vector<std::string> list{LONG_TEXT + "1", LONG_TEXT + "2"};
-  const char* first = list[0].data();
-  const char* second = list[1].data();
-  spares.GiveBackAll(list);
-  EXPECT_TRUE(list.empty());
-  EXPECT_GE(list.capacity(), 2);
+  std::string first = LONG_TEXT + "1";
+  std::string second = LONG_TEXT + "2";
+  const char* firstMemory = first.data();
+  const char* secondMemory = second.data();
+  spares.GiveBack(std::move(first));
+  spares.GiveBack(std::move(second));
 
   const std::string taken = spares.Take();
-  EXPECT_EQ(taken.data(), first);
-  EXPECT_EQ(taken, LONG_TEXT + "1");
-  EXPECT_EQ(spares.Take().data(), second);
+  EXPECT_EQ(taken.data(), secondMemory);
+  EXPECT_EQ(taken, LONG_TEXT + "2");
+  EXPECT_EQ(spares.Take().data(), firstMemory);
   EXPECT_EQ(spares.Take(), "");
 }
 
