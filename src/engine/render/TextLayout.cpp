@@ -14,6 +14,9 @@ namespace {
 
 constexpr float INLINE_HEIGHT = 1.1f;
 constexpr int SHRINK_STEPS = 8;
+// A text that changes, such as a count, grows by a letter now and then; room for a few more than it has keeps
+// that from allocating in the frame where it happens.
+constexpr std::size_t SPARE_ITEMS = 8;
 // A text must fit a box that was made from its own size, whatever the rounding.
 constexpr float FIT_TOLERANCE = 1.0001f;
 // The side, in ems, of a square round the pen that holds any letter with its outline: enough to tell whether
@@ -73,6 +76,7 @@ Vec2 TextLayout::Size() const {
 
 void TextLayout::Parse(std::string_view text) {
   _items.clear();
+  if (_items.capacity() < text.size()) _items.reserve(text.size() + SPARE_ITEMS);
   while (!text.empty()) {
     if (const Sprite sprite = TakeSpriteTag(text)) {
       _items.push_back({.sprite = sprite, .advance = INLINE_HEIGHT * sprite.Size().x / sprite.Size().y});
