@@ -10,6 +10,32 @@ namespace {
 
 using benchmark::Counter;
 
+// Over the repetitions: a frame that allocates in one of them is not to be hidden by a median.
+double Largest(const std::vector<double>& values) { return std::ranges::max(values); }
+
+// What frames without input allocate. A frame that heard from outside the game is only counted.
+struct FrameAllocations {
+  std::int64_t total = 0;
+  std::int64_t worst = 0;
+  std::int64_t framesHeard = 0;
+
+  void Count(const Stage& stage, std::int64_t allocated) {
+    if (stage.HeardFromOutside()) {
+      ++framesHeard;
+      return;
+    }
+    total += allocated;
+    worst = std::max(worst, allocated);
+  }
+
+  void Report(benchmark::State& state) const {
+    state.counters["allocations"] = Counter(static_cast<double>(total), Counter::kAvgIterations);
+    // The average would hide a frame that allocates much now and then.
+    state.counters["worst_allocations"] = static_cast<double>(worst);
+    state.counters["frames_heard_from_outside"] = static_cast<double>(framesHeard);
+  }
+};
+
 // The step and the vertices of one frame, in which no finger comes or goes. The taps that keep ten snakes on
 // their way have frames of their own, which are not timed.
 void OwnWork(benchmark::State& state) {
@@ -17,8 +43,7 @@ void OwnWork(benchmark::State& state) {
   Stage& stage = Stage::Get();
   stage.PlayFull(side);
   double seconds = 0;
-  std::int64_t allocations = 0;
-  std::int64_t worstAllocations = 0;
+  FrameAllocations allocations;
   std::int64_t drawCalls = 0;
   std::int64_t moving = 0;
   for (auto _ : state) {
@@ -31,8 +56,7 @@ void OwnWork(benchmark::State& state) {
     const double took = Since(start);
     state.SetIterationTime(took);
     seconds += took;
-    allocations += allocated;
-    worstAllocations = std::max(worstAllocations, allocated);
+    allocations.Count(stage, allocated);
     drawCalls = std::max<std::int64_t>(drawCalls, std::ssize(frame.Batches()));
   }
   const double cells = side * side;
@@ -40,10 +64,15 @@ void OwnWork(benchmark::State& state) {
   state.counters["ns_per_cell"] = Counter(seconds * 1e9 / cells, Counter::kAvgIterations);
   state.counters["moving"] = Counter(static_cast<double>(moving), Counter::kAvgIterations);
   state.counters["draw_calls"] = static_cast<double>(drawCalls);
-  state.counters["allocations"] = Counter(static_cast<double>(allocations), Counter::kAvgIterations);
-  state.counters["worst_allocations"] = static_cast<double>(worstAllocations);
+  allocations.Report(state);
 }
-BENCHMARK(OwnWork)->Arg(20)->Arg(40)->Arg(80)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OwnWork)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(80)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("max", Largest);
 
 // The same with every snake at rest: the frame that a player who only looks costs.
 void OwnWorkAtRest(benchmark::State& state) {
@@ -51,22 +80,22 @@ void OwnWorkAtRest(benchmark::State& state) {
   Stage& stage = Stage::Get();
   stage.PlayFull(side);
   while (stage.Moving() > 0) stage.Frame();
-  std::int64_t allocations = 0;
-  std::int64_t worstAllocations = 0;
+  FrameAllocations allocations;
   for (auto _ : state) {
     const auto start = Clock::now();
     Allocations::Start();
     stage.Frame();
     const std::int64_t allocated = Allocations::Stop();
     state.SetIterationTime(Since(start));
-    allocations += allocated;
-    worstAllocations = std::max(worstAllocations, allocated);
+    allocations.Count(stage, allocated);
   }
-  state.counters["allocations"] = Counter(static_cast<double>(allocations), Counter::kAvgIterations);
-  // The average hides a frame that allocates much once a minute.
-  state.counters["worst_allocations"] = static_cast<double>(worstAllocations);
+  allocations.Report(state);
 }
-BENCHMARK(OwnWorkAtRest)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OwnWorkAtRest)
+    ->Arg(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("max", Largest);
 
 // The whole frame, shown, against handing one frame's vertices, caught once, straight to the same renderer.
 // Each iteration does both, so that whatever else the machine does weighs on them alike.

@@ -7,6 +7,7 @@
 
 #include "data/records/FTUEData.h"
 #include "data/records/ProgressData.h"
+#include "engine/core/PerRun.h"
 #include "engine/input/Pointers.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
@@ -15,6 +16,7 @@
 #include "gameplay/board/BoardUtil.h"
 #include "gameplay/camera/GestureHandler.h"
 #include "gameplay/views/SnakeRenderer.h"
+#include "platform/services/NotificationCenter.h"
 #include "playtest/GameState.h"
 
 namespace Bench {
@@ -86,6 +88,9 @@ Stage::Stage() {
   _game.emplace(Playtest::DriverOptions{.dataDir = _dataDir.Path()});
   _game->UntilMainScene();
   _game->Until([this] { return _game->IsShown("HomePanel") && !_game->IsShown("Transitioner"); }, "home");
+  // The frame of the call, and the next.
+  _notified = PerRun<Platform::NotificationCenter>().onNotificationReceived.Subscribe(
+      [this](const Platform::LocalNotification&) { _framesHearing = 2; });
   // Its painter empties the atlas, so it comes before the first frame is drawn.
   _display = std::make_unique<Display>(Display::Kind::Offscreen);
 }
@@ -135,6 +140,7 @@ Stage::Reach Stage::SnakeWithinReach(bool free) {
 int Stage::Moving() const { return static_cast<int>(std::ranges::count_if(_moving, IsOnItsWay)); }
 
 const Batcher& Stage::Frame() {
+  if (_framesHearing > 0) --_framesHearing;
   _game->RunFrame();
   return Drawing::BuildFrame();
 }

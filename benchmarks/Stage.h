@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/render/Batcher.h"
 #include "engine/sdl/Display.h"
 #include "gameplay/board/Board.h"
@@ -58,6 +59,10 @@ class Stage {
 
   // One frame of the game's own work: its step, and the vertices of its picture.
   const Batcher& Frame();
+  // Whether the last frame heard from outside the game, though no finger moved: a local notification came
+  // due in it, or in the frame before, when the notification centre saves what it has delivered. The
+  // operating system's call is input, and such frames do not count as frames without.
+  bool HeardFromOutside() const { return _framesHearing > 0; }
   // Hands the vertices to the renderer, and shows them.
   void Show(const Batcher& frame) { _display->Show(frame); }
 
@@ -72,6 +77,8 @@ class Stage {
   std::optional<Playtest::Driver> _game;
   std::unique_ptr<Display> _display;
   int _side = 0;
+  Subscription _notified;
+  int _framesHearing = 0;
   // The snakes that have been tapped, and still move.
   std::vector<Handle<Game::MainGame::Gameplay::Arrow>> _moving;
 };

@@ -30,11 +30,11 @@ def run_benchmarks(binary, work, name, arguments):
         return file.read()
 
 
-def medians(report):
-    """The median of each benchmark's repetitions, or its only run, by name."""
+def medians(report, aggregate="median"):
+    """The median of each benchmark's repetitions, or its only run, by name; or another of their aggregates."""
     found = {}
     for run in json.loads(report)["benchmarks"]:
-        if run.get("aggregate_name", "median") != "median":
+        if run.get("aggregate_name", aggregate) != aggregate:
             continue
         name = run["run_name"].removesuffix("/manual_time")
         found[name] = dict(run, seconds=run["real_time"] * UNITS[run["time_unit"]])
@@ -75,10 +75,25 @@ def row(what, target, measured, met):
     return f"| {what} | {target} | {measured} | {'met' if met else 'missed'} |"
 
 
-def table(frames, levels, windows):
+def allocations(largest, names):
+    """The most allocations a frame over those benchmarks' repetitions, on average and in the worst frame, and the
+    frames left out for hearing from outside the game."""
+    runs = [largest[name] for name in names]
+    return {key: max(run[key] for run in runs)
+            for key in ("allocations", "worst_allocations", "frames_heard_from_outside")}
+
+
+def allocation_text(counted):
+    text = f"{counted['allocations']:.3g} a frame, {counted['worst_allocations']:.0f} in the worst"
+    heard = counted["frames_heard_from_outside"]
+    return text + (f"; {heard:.0f} frames with a notification left out" if heard else "")
+
+
+def table(frames, largest, levels, windows):
     own, whole = frames["OwnWork/40"], frames["WholeFrame/40"]
     draw_calls = max(frames[f"OwnWork/{side}"]["draw_calls"] for side in (20, 40, 80))
-    at_rest = frames["OwnWorkAtRest/40"]
+    at_rest = allocations(largest, ["OwnWorkAtRest/40"])
+    moving = allocations(largest, [f"OwnWork/{side}" for side in (20, 40, 80)])
     build = frames["BuildBoard/40"]["seconds"]
     taps = [frames[f"Tap{kind}/40/iterations:{count}"]["seconds"] for kind, count in (("Free", 200), ("Blocked", 100))]
     hint = frames["FindHint/40"]["seconds"]
@@ -96,12 +111,10 @@ def table(frames, levels, windows):
             f"{whole['ratio']:.2f} x ({whole['seconds'] * 1e3:.2f} ms against {whole['direct_ms']:.2f} ms; "
             f"our work in it {whole['own_ms']:.2f} ms)", whole["ratio"] <= 1.1),
         row("draw calls on the game screen, 20, 40 and 80 wide", "at most 8", f"{draw_calls:.0f}", draw_calls <= 8),
-        row("allocations in a frame with no input, board at rest", "none",
-            f"{at_rest['allocations']:.3g} a frame, {at_rest['worst_allocations']:.0f} in the worst",
-            at_rest["allocations"] == 0),
-        row("allocations in a frame with no input, ten snakes moving", "none",
-            f"{own['allocations']:.3g} a frame, {own['worst_allocations']:.0f} in the worst",
-            own["allocations"] == 0),
+        row("allocations in a frame with no input, board at rest, in any repetition", "none",
+            allocation_text(at_rest), at_rest["worst_allocations"] == 0),
+        row("allocations in a frame with no input, ten snakes moving, 20, 40 and 80 wide, in any repetition",
+            "none", allocation_text(moving), moving["worst_allocations"] == 0),
         row("board built, 40 x 40", "at most 16 ms", f"{build * 1e3:.1f} ms", build <= 16e-3),
         row("tap resolved, free snake / blocked snake", "at most 0.1 ms",
             f"{taps[0] * 1e3:.3f} ms / {taps[1] * 1e3:.3f} ms", max(taps) <= 1e-4),
@@ -134,9 +147,10 @@ def main():
     binary = os.path.join(build, "bin/benchmarks")
     with tempfile.TemporaryDirectory() as work:
         windows = compare_first_frames(build, work)
-        frames = medians(run_benchmarks(binary, work, "frames", [
+        report = run_benchmarks(binary, work, "frames", [
             "--benchmark_filter=-EveryLevel", f"--benchmark_repetitions={repetitions}",
-            "--benchmark_report_aggregates_only=true"]))
+            "--benchmark_report_aggregates_only=true"])
+        frames, largest = medians(report), medians(report, "max")
         # Each in a process of its own, so that nothing that ran before is left in its memory.
         levels = {}
         for draws in (0, 1):
@@ -147,7 +161,7 @@ def main():
     described = subprocess.run([os.path.join(build, "bin/bare_window")], capture_output=True, text=True).stdout
     print(f"Machine: {os.cpu_count()} cores, load {context.get('load_avg')}; {described.strip()}")
     print(f"Medians of {repetitions} repetitions, and of {FIRST_FRAME_RUNS} launches of each program.\n")
-    print(table(frames, levels, windows))
+    print(table(frames, largest, levels, windows))
     for draws, name in ((1, "drawn"), (0, "not drawn")):
         played = levels[f"EveryLevel/{draws}/iterations:1"]
         print(f"\nResident memory after each level the first time through, {name}:",
