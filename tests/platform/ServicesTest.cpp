@@ -73,6 +73,21 @@ TEST_F(ServicesTest, AFullScreenAdCannotTakeTheScreenFromAnother) {
   EXPECT_THAT(heard, testing::ElementsAre("DisplayFailed"));
 }
 
+// A listener may destroy the banner that an event is about, and those after it still hear the whole event.
+TEST_F(ServicesTest, ABannerDestroyedByAListenerLeavesItsEventWhole) {
+  BannerAds& banners = PerRun<Mediation>().Banners();
+  const std::string unit = "a banner unit longer than a text kept in place";
+  for (Signal<const AdInfo&>* event : {&banners.onLoaded, &banners.onRevenuePaid}) {
+    std::vector<std::string> heard;
+    const auto destroying = event->Subscribe([&](const AdInfo&) { banners.Destroy(unit); });
+    const auto hearing = event->Subscribe([&](const AdInfo& info) { heard.push_back(info.adUnit); });
+    banners.Create(unit);
+    banners.Show(unit);
+    RunFor(1s);
+    EXPECT_THAT(heard, testing::ElementsAre(unit));
+  }
+}
+
 TEST_F(ServicesTest, TheAnonymousUserLasts) {
   _dataDir.Write("services/user_id.txt", "");
   Relaunch();

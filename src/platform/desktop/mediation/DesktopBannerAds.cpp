@@ -8,7 +8,7 @@ namespace Platform {
 void DesktopBannerAds::Create(const std::string& adUnit) {
   Banner& banner = _banners[adUnit];
   if (std::exchange(banner.isCreated, true)) return;
-  banner.info = supply.Info(adUnit);
+  banner.info = std::make_shared<const AdInfo>(supply.Info(adUnit));
   CallEvery(REFRESH_INTERVAL, banner.life.Token(), [this, adUnit] { Refresh(adUnit); }, Clock::Real);
   Load(adUnit);
 }
@@ -41,12 +41,13 @@ void DesktopBannerAds::Destroy(const std::string& adUnit) {
 }
 
 Task<> DesktopBannerAds::Fetch(Handle<Banner> banner) {
-  const bool loaded = co_await supply.Fetch(banner->life.Token());
+  const bool loaded = co_await supply.Fetch(banner->WhileAlive());
   banner->isLoading = false;
-  if (!loaded) co_return onLoadFailed.Emit(TestAdSupply::NoFill(banner->info.adUnit));
+  if (!loaded) co_return onLoadFailed.Emit(TestAdSupply::NoFill(banner->info->adUnit));
   banner->hasAd = banner->isUnpaid = true;
   Present(*banner);
-  onLoaded.Emit(banner->info);
+  const auto info = banner->info;
+  onLoaded.Emit(*info);
 }
 
 // One that nobody has seen is not replaced.
@@ -59,7 +60,7 @@ void DesktopBannerAds::Present(Banner& banner) {
   if (!banner.isWanted || !banner.hasAd) return;
   if (std::exchange(banner.isUnpaid, false)) Pay(banner).Forget();
   if (banner.view) return;
-  const auto onClick = [this, info = banner.info] { onClicked.Emit(info); };
+  const auto onClick = [this, info = banner.info] { onClicked.Emit(*info); };
   banner.view = Object::Create(
       "TestBanner", [background = banner.background, isAdaptive = banner.isAdaptive, onClick](Object& root) {
         BuildTestBanner(root, background, isAdaptive, onClick);
@@ -68,8 +69,9 @@ void DesktopBannerAds::Present(Banner& banner) {
 }
 
 Task<> DesktopBannerAds::Pay(Handle<Banner> banner) {
-  co_await NextFrame(banner->life.Token());
-  onRevenuePaid.Emit(banner->info);
+  co_await NextFrame(banner->WhileAlive());
+  const auto info = banner->info;
+  onRevenuePaid.Emit(*info);
 }
 
 }  // namespace Platform

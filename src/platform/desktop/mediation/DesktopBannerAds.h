@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "engine/scene/Object.h"
 #include "platform/desktop/mediation/TestAdSupply.h"
@@ -40,8 +41,9 @@ class DesktopBannerAds : public BannerAds {
     bool hasAd = false;
     bool isUnpaid = false;
     bool isWanted = false;
-    // What the events of its advertisements carry, made once when it is created.
-    AdInfo info;
+    // What the events of its advertisements carry, made once when it is created. An event holds it too, for a
+    // listener may destroy the banner while the others have still to hear it.
+    std::shared_ptr<const AdInfo> info;
     Handle<Object> view;
     CancellationSource life;
 
