@@ -152,18 +152,18 @@ TEST_F(ReportsTest, AnEventIsAnsweredForAsTheServiceIsOnceItAnswers) {
 }
 
 // The lines wait for the answer in texts that are used again, so a short line after a long one must not keep
-// the long one's end.
-TEST_F(ReportsTest, AttributionPutsTheRevenueFirstAndLetsNoValueTakeItsPlace) {
+// the long one's end. A value named as a field of the revenue takes that field's value, as it always has.
+TEST_F(ReportsTest, AttributionPutsTheRevenueFirstAndAValueOfItsNameInItsPlace) {
   Attribution& attribution = PerRun<Attribution>();
   attribution.LogAdRevenue(
       {.monetizationNetwork = "Test", .mediationNetwork = 3, .currency = "USD", .revenue = 0.5},
-      {{"ad_unit", "a long unit name, longer than the next line"}, {"currency", "EUR"}});
+      {{"ad_unit", "a long unit name, longer than the next line"}, {"currency", "EUR"}, {"revenue", "1"}});
   RunFrames();
   attribution.SendEvent("short", {{"k", "v"}});
   RunFrames();
   EXPECT_EQ(_dataDir.Read("services/attribution.jsonl"),
             R"({"event":"ad_revenue","params":{"monetization_network":"Test","mediation_network":3,)"
-            R"("currency":"USD","revenue":0.5,"ad_unit":"a long unit name, longer than the next line"}})"
+            R"("currency":"EUR","revenue":"1","ad_unit":"a long unit name, longer than the next line"}})"
             "\n"
             R"({"event":"short","params":{"k":"v"}})"
             "\n");

@@ -18,8 +18,19 @@ constexpr std::string_view MONETIZATION_NETWORK = "monetization_network";
 constexpr std::string_view MEDIATION_NETWORK = "mediation_network";
 constexpr std::string_view CURRENCY = "currency";
 constexpr std::string_view REVENUE = "revenue";
-// A revenue's own fields come before its other values, and a value of the same name is passed over.
+// A revenue's own fields come before its other values.
 constexpr std::array REVENUE_FIELDS{MONETIZATION_NETWORK, MEDIATION_NETWORK, CURRENCY, REVENUE};
+
+// A value of the field's name takes its place, as a JSON object takes the last value of a repeated key.
+template <class Field>
+void AddField(ReportLine& line, std::string_view key, const Field& field, const Attribution::Values& values) {
+  const auto given = std::ranges::find_if(values, [&](const auto& entry) { return entry.first == key; });
+  if (given == values.end()) {
+    line.Add(key, field);
+  } else {
+    line.Add(key, given->second);
+  }
+}
 
 // Conversion data comes from conversion_data.json. The key is not even kept: nothing here needs it.
 class DesktopAttribution : public DesktopForm<Attribution> {
@@ -31,10 +42,10 @@ class DesktopAttribution : public DesktopForm<Attribution> {
   void LogAdRevenue(const AdRevenue& revenue, const Values& values) override {
     std::string text = _spareTexts.Take();
     ReportLine line(text, "ad_revenue");
-    line.Add(MONETIZATION_NETWORK, revenue.monetizationNetwork)
-        .Add(MEDIATION_NETWORK, revenue.mediationNetwork)
-        .Add(CURRENCY, revenue.currency)
-        .Add(REVENUE, revenue.revenue);
+    AddField(line, MONETIZATION_NETWORK, revenue.monetizationNetwork, values);
+    AddField(line, MEDIATION_NETWORK, revenue.mediationNetwork, values);
+    AddField(line, CURRENCY, revenue.currency, values);
+    AddField(line, REVENUE, revenue.revenue, values);
     for (const auto& [key, value] : values) {
       if (std::ranges::find(REVENUE_FIELDS, key) == REVENUE_FIELDS.end()) line.Add(key, value);
     }
