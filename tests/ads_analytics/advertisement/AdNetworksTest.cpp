@@ -221,6 +221,19 @@ TEST_F(AdNetworksTest, RevenueCarriesTheSourceOfItsRequestOnce) {
             "Unit:unit-1\tFormat:INTER\tPlace:win");
 }
 
+// The tracker keeps its record for the next report, so a report made while one is heard must leave it alone.
+TEST_F(AdNetworksTest, ARevenueReportedWhileOneIsHeardLeavesThatOneWhole) {
+  AdTracker::AdTracker& tracker = AdTracker::AdTracker::Instance();
+  const auto reporting = tracker.sendRevenueEvent.Subscribe([](const ImpressionData& data) {
+    if (data.adUnit == "outer") AdTracker::AdTracker::TrackAdImpression(Platform::AdInfo{.adUnit = "inner"});
+  });
+  std::vector<std::string> heard;
+  const auto hearing = tracker.sendRevenueEvent.Subscribe(
+      [&](const ImpressionData& data) { heard.push_back(data.adUnit + " " + data.place.value_or("none")); });
+  AdTracker::AdTracker::TrackAdImpression(Platform::AdInfo{.adUnit = "outer"}, "win");
+  EXPECT_THAT(heard, testing::ElementsAre("inner none", "outer win"));
+}
+
 TEST_F(AdNetworksTest, TheSimulatedNetworkOnlyWaits) {
   SetNetworks({{false, AdNetworkType::Max, Banner},
                {true, AdNetworkType::Fake, Interstitial | RewardedAd | OpenAd | NativeAd}});
