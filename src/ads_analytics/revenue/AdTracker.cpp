@@ -12,9 +12,9 @@ void AdTracker::TrackAdImpression(const std::any& rawData, std::optional<std::st
   if (info) TrackAdImpression(*info, std::move(place));
 }
 
-// A listener that reports revenue in its turn finds the kept record taken, and fills one of its own.
+// A listener that reports revenue in its turn takes another record.
 void AdTracker::Report(const Platform::AdInfo& info, std::optional<std::string> place) {
-  ImpressionData record = std::move(_record);
+  ImpressionData record = _spareRecords.Take();
   record.revenue = info.revenue;
   record.platform = MediationNetwork::ApplovinMax;
   record.currencyCode = USD_KEY;
@@ -24,7 +24,7 @@ void AdTracker::Report(const Platform::AdInfo& info, std::optional<std::string> 
   record.placement = info.placement;
   record.place = std::move(place);
   Send(record);
-  _record = std::move(record);
+  _spareRecords.GiveBack(std::move(record));
 }
 
 ImpressionData AdTracker::CreateImpression(MediationNetwork platform, std::string adNetwork, double revenue,

@@ -4,6 +4,7 @@
 
 #include "ads_analytics/revenue/ImpressionData.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Spares.h"
 #include "foundation/patterns/PersistentSingleton.h"
 #include "platform/services/Mediation.h"
 
@@ -32,8 +33,8 @@ class AdTracker : public PersistentSingleton<AdTracker> {
  private:
   void Report(const Platform::AdInfo& info, std::optional<std::string> place);
 
-  // The last report's, whose texts keep their room for the next one.
-  ImpressionData _record;
+  // The records of past reports, whose texts keep their room for the next ones.
+  Spares<ImpressionData> _spareRecords;
 };
 
 }  // namespace Game::Modules::AdTracker

@@ -3,8 +3,9 @@
 #include <utility>
 #include <vector>
 
-// Keeps what a container has let go, so that its next contents reuse that memory: a string keeps its room,
-// and a map's node its allocation. The last one given back is the first taken.
+// Keeps what has been used and let go, so that the next use reuses its memory: a string keeps its room, a
+// map's node its allocation, a record its texts'. A use that starts while another is under way takes one of
+// its own. The last one given back is the first taken.
 template <class T>
 class Spares {
  public:
