@@ -46,6 +46,17 @@ TEST_F(EventBuilderTest, CopiesShareTheirParametersUntilAPushEmptiesThem) {
   EXPECT_THAT(Reports("analytics"), ElementsAre(R"(mixed z="1" a=2 m=0.5)", "mixed"));
 }
 
+// Each event takes its list and texts from those before it: a builder that was never pushed, and a value that
+// was a text and is now a number, must leave nothing behind.
+TEST_F(EventBuilderTest, AnEventCarriesNothingOfTheOnesBefore) {
+  FirebaseAnalysticManager::Instance().Init();
+  EventBuilder::Create("dropped").Add("left", "never pushed");
+  EventBuilder::Create("first").Add("k", "a text longer than one kept in place").Add("n", 1).Push();
+  EventBuilder::Create("second").Add("k", 2).Add("n", "two").Push();
+  EXPECT_THAT(Reports("analytics"),
+              ElementsAre(R"(first k="a text longer than one kept in place" n=1)", R"(second k=2 n="two")"));
+}
+
 TEST_F(EventBuilderTest, AFailingServiceLosesTheEventAndNothingElse) {
   FirebaseAnalysticManager::Instance().Init();
   Platform::SetOutage<Platform::Analytics>(Platform::Outage::Failing);
