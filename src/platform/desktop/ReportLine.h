@@ -10,8 +10,9 @@ namespace Platform {
 // Writes one report line, {"event":...,"params":{...}} and its newline, into a text that the caller keeps, so
 // that a line no longer than an earlier one in the same text needs no memory. The report files are written
 // this way rather than through the JSON library, whose every way of writing allocates. The text is what the
-// library writes, bytes that are not UTF-8 replaced as it replaces them; only a double of seventeen digits
-// may be spelled differently, and it reads back as the same number.
+// library writes, bytes that are not UTF-8 replaced as it replaces them. A double is written in the shortest
+// digits that read back as it; the library's are now and then a digit longer or differ in the last one, for
+// doubles of twelve digits or more, and both read back as the same number.
 class ReportLine {
  public:
   // Empties the text and starts the event's line in it.
