@@ -30,8 +30,9 @@ def run_benchmarks(binary, work, name, arguments):
         return file.read()
 
 
-def medians(report, aggregate="median"):
-    """The median of each benchmark's repetitions, or its only run, by name; or another of their aggregates."""
+def aggregates(report, aggregate="median"):
+    """One aggregate of each benchmark's repetitions (their median unless told otherwise), or its only run, by
+    name."""
     found = {}
     for run in json.loads(report)["benchmarks"]:
         if run.get("aggregate_name", aggregate) != aggregate:
@@ -150,12 +151,12 @@ def main():
         report = run_benchmarks(binary, work, "frames", [
             "--benchmark_filter=-EveryLevel", f"--benchmark_repetitions={repetitions}",
             "--benchmark_report_aggregates_only=true"])
-        frames, largest = medians(report), medians(report, "max")
+        frames, largest = aggregates(report), aggregates(report, "max")
         # Each in a process of its own, so that nothing that ran before is left in its memory.
         levels = {}
         for draws in (0, 1):
-            levels.update(medians(run_benchmarks(binary, work, f"levels{draws}",
-                                                 [f"--benchmark_filter=EveryLevel/{draws}"])))
+            levels.update(aggregates(run_benchmarks(binary, work, f"levels{draws}",
+                                                    [f"--benchmark_filter=EveryLevel/{draws}"])))
         with open(os.path.join(work, "frames.json")) as file:
             context = json.load(file)["context"]
     described = subprocess.run([os.path.join(build, "bin/bare_window")], capture_output=True, text=True).stdout
