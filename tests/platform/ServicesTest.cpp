@@ -73,6 +73,23 @@ TEST_F(ServicesTest, AFullScreenAdCannotTakeTheScreenFromAnother) {
   EXPECT_THAT(heard, testing::ElementsAre("DisplayFailed"));
 }
 
+// A banner's load and payment wait with the banner, and end with it.
+TEST_F(ServicesTest, ADestroyedBannerIsNeitherLoadedNorPaidFor) {
+  BannerAds& banners = PerRun<Mediation>().Banners();
+  std::vector<std::string> heard;
+  const auto loaded = banners.onLoaded.Subscribe([&](const AdInfo& info) { heard.push_back(info.adUnit); });
+  const auto paid = banners.onRevenuePaid.Subscribe([&](const AdInfo&) { heard.push_back("paid"); });
+  banners.Create("loading");
+  banners.Destroy("loading");
+  banners.Create("paying");
+  banners.Show("paying");
+  RunUntil([&] { return !heard.empty(); });
+  banners.Destroy("paying");
+  RunFor(1s);
+  EXPECT_THAT(heard, testing::ElementsAre("paying"));
+  EXPECT_EQ(Logged("Followed a handle"), 0);
+}
+
 // A listener may destroy the banner that an event is about, and those after it still hear the whole event.
 TEST_F(ServicesTest, ABannerDestroyedByAListenerLeavesItsEventWhole) {
   BannerAds& banners = PerRun<Mediation>().Banners();
