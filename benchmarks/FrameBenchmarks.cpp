@@ -17,6 +17,7 @@ double Largest(const std::vector<double>& values) { return std::ranges::max(valu
 struct FrameAllocations {
   std::int64_t total = 0;
   std::int64_t worst = 0;
+  std::int64_t framesCounted = 0;
   std::int64_t framesHeard = 0;
 
   void Count(const Stage& stage, std::int64_t allocated) {
@@ -24,12 +25,14 @@ struct FrameAllocations {
       ++framesHeard;
       return;
     }
+    ++framesCounted;
     total += allocated;
     worst = std::max(worst, allocated);
   }
 
   void Report(benchmark::State& state) const {
-    state.counters["allocations"] = Counter(static_cast<double>(total), Counter::kAvgIterations);
+    const double frames = static_cast<double>(std::max<std::int64_t>(framesCounted, 1));
+    state.counters["allocations"] = static_cast<double>(total) / frames;
     // The average would hide a frame that allocates much now and then.
     state.counters["worst_allocations"] = static_cast<double>(worst);
     state.counters["frames_heard_from_outside"] = static_cast<double>(framesHeard);
