@@ -97,6 +97,30 @@ void AppendString(std::string& text, std::string_view value) {
   text += '"';
 }
 
+// The shortest digits that read back as a finite value other than zero, and the power of ten of the first.
+struct Digits {
+  std::array<char, 20> letters{};
+  std::size_t count = 0;
+  int exponent = 0;
+
+  std::string_view Text() const { return {letters.data(), count}; }
+};
+
+Digits ShortestDigits(double magnitude) {
+  std::array<char, 32> scientific{};
+  const auto end =
+      std::to_chars(scientific.begin(), scientific.end(), magnitude, std::chars_format::scientific).ptr;
+  const std::string_view written(scientific.data(), end);
+  const std::size_t e = written.find('e');
+  Digits digits;
+  for (const char letter : written.substr(0, e)) {
+    if (letter != '.') digits.letters[digits.count++] = letter;
+  }
+  const std::string_view power = written.substr(e + (written[e + 1] == '+' ? 2 : 1));
+  std::from_chars(power.data(), power.data() + power.size(), digits.exponent);
+  return digits;
+}
+
 // Laid out as the JSON library lays out the shortest digits that read back as the value: plainly, with ".0"
 // after a whole number, while the point is at most 15 places from the first digit and no more than 3 zeros
 // follow it, and otherwise as d.ddde+XX.
@@ -105,30 +129,18 @@ void AppendDouble(std::string& text, double value) {
     text += "null";
     return;
   }
-  std::array<char, 32> scientific{};
-  const auto end =
-      std::to_chars(scientific.begin(), scientific.end(), value, std::chars_format::scientific).ptr;
-  const std::string_view written(scientific.data(), end);
-  std::string_view mantissa = written.substr(0, written.find('e'));
-  if (mantissa.front() == '-') {
-    text += '-';
-    mantissa.remove_prefix(1);
-  }
-  std::array<char, 20> digits{};
-  std::size_t count = 0;
-  for (const char letter : mantissa) {
-    if (letter != '.') digits[count++] = letter;
-  }
-  const std::string_view shortest(digits.data(), count);
-  int exponent = 0;
-  const std::string_view power = written.substr(written.find('e') + 1);
-  std::from_chars(power.data() + (power.front() == '+' ? 1 : 0), power.data() + power.size(), exponent);
-  constexpr int MOST_PLACES = 15;
-  constexpr int MOST_ZEROS = 3;
-  const int point = exponent + 1;
+  if (std::signbit(value)) text += '-';
   if (value == 0) {
     text += "0.0";
-  } else if (static_cast<int>(count) <= point && point <= MOST_PLACES) {
+    return;
+  }
+  const Digits digits = ShortestDigits(std::abs(value));
+  const std::string_view shortest = digits.Text();
+  const std::size_t count = digits.count;
+  constexpr int MOST_PLACES = 15;
+  constexpr int MOST_ZEROS = 3;
+  const int point = digits.exponent + 1;
+  if (static_cast<int>(count) <= point && point <= MOST_PLACES) {
     text += shortest;
     text.append(static_cast<std::size_t>(point) - count, '0');
     text += ".0";
@@ -146,10 +158,10 @@ void AppendDouble(std::string& text, double value) {
       text += '.';
       text += shortest.substr(1);
     }
-    text += exponent < 0 ? "e-" : "e+";
-    if (std::abs(exponent) < 10) text += '0';
+    text += digits.exponent < 0 ? "e-" : "e+";
+    if (std::abs(digits.exponent) < 10) text += '0';
     std::array<char, 8> places{};
-    text.append(places.data(), std::to_chars(places.begin(), places.end(), std::abs(exponent)).ptr);
+    text.append(places.data(), std::to_chars(places.begin(), places.end(), std::abs(digits.exponent)).ptr);
   }
 }
 
