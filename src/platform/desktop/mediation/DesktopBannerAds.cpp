@@ -9,7 +9,7 @@ void DesktopBannerAds::Create(const std::string& adUnit) {
   Banner& banner = _banners[adUnit];
   if (std::exchange(banner.isCreated, true)) return;
   banner.info = std::make_shared<const AdInfo>(supply.Info(adUnit));
-  CallEvery(REFRESH_INTERVAL, banner.life.Token(), [this, adUnit] { Refresh(adUnit); }, Clock::Real);
+  CallEvery(REFRESH_INTERVAL, banner.WhileAlive(), [this, adUnit] { Refresh(adUnit); }, Clock::Real);
   Load(adUnit);
 }
 
