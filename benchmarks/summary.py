@@ -78,7 +78,7 @@ def row(what, target, measured, met):
 
 def allocations(largest, names):
     """The most allocations a frame over those benchmarks' repetitions, on average and in the worst frame, and the
-    frames left out for hearing from outside the game."""
+    most frames that one repetition left out for hearing from outside the game."""
     runs = [largest[name] for name in names]
     return {key: max(run[key] for run in runs)
             for key in ("allocations", "worst_allocations", "frames_heard_from_outside")}
@@ -87,7 +87,7 @@ def allocations(largest, names):
 def allocation_text(counted):
     text = f"{counted['allocations']:.3g} a frame, {counted['worst_allocations']:.0f} in the worst"
     heard = counted["frames_heard_from_outside"]
-    return text + (f"; {heard:.0f} frames with a notification left out" if heard else "")
+    return text + (f"; up to {heard:.0f} frames with a notification left out in a repetition" if heard else "")
 
 
 def table(frames, largest, levels, windows):
