@@ -54,6 +54,16 @@ TEST_F(ReportsTest, AFileIsCappedAndSurvivesAFullDisk) {
   EXPECT_TRUE(_dataDir.Read("services/big.jsonl").ends_with("}}\n{\"event\":\"last\",\"params\":{}}\n"));
 }
 
+TEST_F(ReportsTest, AFileThatCannotMakeRoomNamesBothOfItsPlaces) {
+  std::filesystem::create_directories(_dataDir.PathOf("services/big.jsonl.old/in the way"));
+  ReportFile file("big.jsonl");
+  file.Write("big", {{"text", std::string(ReportFile::MAX_BYTES, 'x')}});
+  file.Write("lost");
+  EXPECT_EQ(Logged("Cannot rename " + _dataDir.PathOf("services/big.jsonl") + " to " +
+                   _dataDir.PathOf("services/big.jsonl.old")),
+            1);
+}
+
 TEST_F(ReportsTest, AnalyticsOutOfOrderKeepsNothing) {
   Analytics& analytics = PerRun<Analytics>();
   analytics.SetCollectionEnabled(true);

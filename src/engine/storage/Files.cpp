@@ -104,7 +104,7 @@ void Append(const std::string& path, std::string_view content) {
 }
 
 void Rename(const std::string& from, const std::string& to) {
-  if (rename(from.c_str(), to.c_str()) != 0) ThrowErrno("rename", from);
+  if (rename(from.c_str(), to.c_str()) != 0) ThrowErrno("rename", from + " to " + to);
 }
 
 void Remove(const std::string& path) {
