@@ -86,6 +86,15 @@ TEST_F(ConfigTest, ACampaignValueMustBeOfItsGettersKind) {
   EXPECT_FALSE(_value.GetBool());
 }
 
+// These two keys have the same 32-bit hash.
+TEST_F(ConfigTest, KeysWhoseHashesAreEqualKeepTheirOwnValues) {
+  Store().SetValue("costarring", "1", false);
+  EXPECT_FALSE(Store().HasConfig("liquid"));
+  Store().SetValue("liquid", "2", false);
+  EXPECT_EQ((ConfigValue{"costarring", ""}.GetInt()), 1);
+  EXPECT_EQ((ConfigValue{"liquid", ""}.GetInt()), 2);
+}
+
 TEST_F(ConfigTest, AListIsStoredInOrderUpToAnEntryWithoutAKey) {
   Apply("");
   for (const char* bad : {"{", "null", "{}", R"({"configs":null})"}) EXPECT_ANY_THROW(Apply(bad)) << bad;

@@ -55,6 +55,12 @@ TEST_F(DatabaseTest, TheFirstRowOfAKeyWinsAndASecondLoadChangesNothing) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].key + rows[0].value + rows[1].key, "b1a");
 
+  // These two keys have the same 32-bit hash.
+  Refill("Config", R"([{"Key":"costarring","Value":"1"},{"Key":"liquid","Value":"2"}])");
+  EXPECT_EQ(TablePack(ConfigTable()).GetTable().Get("liquid").value, "2");
+  Refill("Item", R"([{"ID":"costarring","Title":"1"},{"ID":"liquid","Title":"2"}])");
+  EXPECT_EQ(TablePack(ItemTable()).GetTable().GetItem("liquid").title, "2");
+
   Refill("PushNotification", R"([{"ID":4,"Hour":8.5},{"ID":4,"Hour":9}])");
   EXPECT_EQ(TablePack(NotificationTable()).GetTable().GetItem(4).hour, 8.5f);
 }

@@ -48,20 +48,20 @@ std::string RequireText(const json& value, const std::string& key) {
 
 }  // namespace
 
-std::unordered_map<std::int32_t, ConfigDictionary::Config>& ConfigDictionary::ConfigDict() {
+std::unordered_map<std::string, ConfigDictionary::Config>& ConfigDictionary::ConfigDict() {
   if (!_configDict) {
     _configDict.emplace();
-    for (const Config& config : defaultConfigs) _configDict->try_emplace(Strings::Hash(config.key), config);
+    for (const Config& config : defaultConfigs) _configDict->try_emplace(config.key, config);
   }
   return *_configDict;
 }
 
 bool ConfigDictionary::HasConfig(const std::string& key) {
-  return ConfigDict().contains(Strings::Hash(key)) || Settings::HasKey(key);
+  return ConfigDict().contains(key) || Settings::HasKey(key);
 }
 
 void ConfigDictionary::SetValue(const std::string& key, const std::string& value, bool overwriteLocalSave) {
-  ConfigDict()[Strings::Hash(key)] = {key, value};
+  ConfigDict()[key] = {key, value};
   if (overwriteLocalSave) Settings::SetString(key, value);
   Log::Info("SET VALUE {0} {1} {2}", key, value, Strings::FromBool(overwriteLocalSave));
 }
@@ -100,7 +100,7 @@ bool ConfigDictionary::GetBool(const std::string& key, bool defaultValue) {
 
 std::optional<std::string> ConfigDictionary::FindStored(const std::string& key) {
   if (Settings::HasKey(key)) return Settings::GetString(key);
-  const auto entry = ConfigDict().find(Strings::Hash(key));
+  const auto entry = ConfigDict().find(key);
   return entry == ConfigDict().end() ? std::nullopt : std::optional(entry->second.value);
 }
 

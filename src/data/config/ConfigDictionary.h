@@ -17,8 +17,9 @@ class ConfigDictionary {
     std::string value;
   };
 
-  // The map in memory, by the hash of the key. It starts out as `defaultConfigs`.
-  std::unordered_map<std::int32_t, Config>& ConfigDict();
+  // The map in memory, by key. It starts out as `defaultConfigs`. Keys are told apart by their text, not by
+  // a hash, so that two keys never answer for each other.
+  std::unordered_map<std::string, Config>& ConfigDict();
 
   // The campaign is not asked.
   bool HasConfig(const std::string& key);
@@ -36,7 +37,7 @@ class ConfigDictionary {
  private:
   std::optional<std::string> FindStored(const std::string& key);
 
-  std::optional<std::unordered_map<std::int32_t, Config>> _configDict;
+  std::optional<std::unordered_map<std::string, Config>> _configDict;
 };
 
 }  // namespace Game

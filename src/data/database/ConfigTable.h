@@ -5,8 +5,8 @@
 
 namespace Game::Service::Database {
 
-// The shipped configuration values, by the hash of their key. A row without a key is passed over.
-class ConfigTable : public KeyedDataTable<int, ConfigEntity> {
+// The shipped configuration values, by their key. A row without a key is passed over.
+class ConfigTable : public KeyedDataTable<std::string, ConfigEntity> {
  public:
   static constexpr const char* KEY = ConfigEntity::KEY;
 

@@ -5,8 +5,8 @@
 
 namespace Game::Service::Database {
 
-// The items, by the hash of their identifier.
-class ItemTable : public KeyedDataTable<int, ItemEntity> {
+// The items, by their identifier.
+class ItemTable : public KeyedDataTable<std::string, ItemEntity> {
  public:
   static constexpr const char* TYPE = ItemEntity::TYPE;
   static constexpr const char* ID = ItemEntity::ID;
