@@ -4,6 +4,7 @@
 #include "gameplay/board/Utility.h"
 #include "gameplay/pieces/WayBlocker.h"
 #include "gameplay/tracers/TracerMode.h"
+#include "gameplay/views/ArrowLineRenderer.h"
 #include "gameplay/views/SnakeHeadPart.h"
 #include "support/RecordingAudio.h"
 
@@ -222,6 +223,28 @@ TEST_P(TapRuleTest, TheRulerTracesEveryArrowThatIsStillToBePlayed) {
   Tap(0, 1);
   RunFor(1s);
   EXPECT_THAT(Tracers(), ElementsAre(1));
+}
+
+TEST_F(BoardTest, AnArrowThatIsRunIntoFlashesOnlyUntilItHasFailedItself) {
+  UseArrowView(ArrowView::Line);
+  // The wall's head runs into a third arrow above it.
+  Play(LevelText({RUNNER, WALL, {{4, 3}, {5, 3}}}));
+  const LineRenderer& wall = *static_cast<ArrowLineRenderer&>(*All<Arrow>()[1]->_renderer)._lineRenderer;
+  const Color normal = Common::ColorConfig().arrowColor;
+  const Color failed = Common::ColorConfig().arrowFailedColor;
+
+  Tap(0, 1);
+  RunUntil([&] { return wall.StartColor() == failed; });
+  RunFor(1s);
+  EXPECT_EQ(wall.StartColor(), normal);
+
+  Tap(5, 1);
+  RunFor(1s);
+  ASSERT_EQ(wall.StartColor(), failed);
+  Tap(0, 1);
+  RunFor(1s);
+  EXPECT_EQ(wall.StartColor(), failed);
+  EXPECT_EQ(Hearts(), 1);
 }
 
 TEST_F(BoardTest, EveryBumpAndEveryDepartureIsHeard) {
