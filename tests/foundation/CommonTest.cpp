@@ -36,6 +36,12 @@ TEST_F(CommonTest, TheLoggerNamesTheWritersOwnClassWhileTheLogIsOn) {
   } writer;
   Logger::LogWarn(static_cast<Base*>(&writer), "{x}");
   EXPECT_EQ(Logged("[Writer]: {x}"), 1);
+  const char* none = nullptr;
+  Logger::Log(&writer, none);
+  Logger::LogError(&writer, nullptr);
+  // The prefix alone, and nothing after it.
+  EXPECT_EQ(std::ranges::count_if(_log, [](const std::string& line) { return line.ends_with("[Writer]: "); }),
+            2);
 
   Log::SetEnabled(false);
   Logger::LogError(&writer, "unheard");

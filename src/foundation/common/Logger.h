@@ -56,7 +56,11 @@ class Logger {
   template <class Message>
   static void Write(::Log::Level level, const std::type_info* writer, const Message& message) {
     if (!::Log::IsEnabled()) return;
-    if constexpr (std::is_convertible_v<const Message&, std::string_view>) {
+    if constexpr (std::is_convertible_v<const Message&, const char*>) {
+      // A message of none leaves the line at its prefix.
+      const char* text = message;
+      WriteLine(level, writer, text ? std::string_view(text) : std::string_view());
+    } else if constexpr (std::is_convertible_v<const Message&, std::string_view>) {
       WriteLine(level, writer, message);
     } else {
       WriteLine(level, writer, fmt::format("{}", message));
