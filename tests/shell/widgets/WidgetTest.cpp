@@ -1,4 +1,11 @@
+#include "ads_analytics/advertisement/AdManager.h"
 #include "content/theme/Theme.h"
+#include "data/records/ProgressData.h"
+#include "engine/render/Screen.h"
+#include "services/progress/ProgressManager.h"
+#include "shell/progress/GameProgressTracker.h"
+#include "shell/rewards/RewardHandler.h"
+#include "shell/widgets/ADBannerPlaceHolder.h"
 #include "shell/widgets/CenteredGridLayoutGroup.h"
 #include "shell/widgets/ImageStateHandler.h"
 #include "shell/widgets/ObjectStateHandler.h"
@@ -96,6 +103,34 @@ TEST_F(WidgetTest, AButtonThatIsNotInteractiveStillClicksButDoesNotPulse) {
   button.GetObject().Get<UI::Core::UIButton>().SetInteract(false);
   EXPECT_EQ(scaleAfterClick(), 1);
   EXPECT_EQ(clicks, 2);
+}
+
+// The banner's room and its strip both follow the player's advertisements, and the strip the level's rules.
+TEST_F(WidgetTest, TheBannersRoomAndStripGoWhenTheAdvertisementsDo) {
+  using namespace Modules::Advertisement;
+  Screen::SetDevice({.size = {540, 1170}, .bottomInset = 30});
+  Modules::Progress::ProgressManager::Instance().Init(std::make_unique<GameProgressTracker>());
+  auto rules = std::make_shared<AdConfig>();
+  rules->configPresets = {{.bannerAdLevelStart = 5}};
+  AdManager::Instance().adConfig = rules;
+  PlayerSave::Get<ProgressData>().level = 4;
+
+  const auto area = theme::Make<SafeAreaHandler>(_canvas, "Safe");
+  const auto holder = theme::Make<ADBannerPlaceHolder>(_canvas, "Banner");
+  const Image& strip = theme::Make<Image>(holder, "Strip").GetObject().Get<Image>();
+  const float safeBottom = 30.0f / 1170;
+  const auto bottom = [&] { return RectOf(area.GetObject()).AnchorMin().y; };
+  holder->OnUpdated();
+  EXPECT_NEAR(bottom(), safeBottom + SafeAreaHandler::s_adOffset / Canvas::Size().y, 1e-5f);
+  EXPECT_FALSE(strip.IsEnabled());
+
+  PlayerSave::Get<ProgressData>().level = 5;
+  holder->OnUpdated();
+  EXPECT_TRUE(strip.IsEnabled());
+
+  RewardHandler::GrantReward("shop", "paid", Enum::ResourceType::RemoveAdToken, 1);
+  EXPECT_NEAR(bottom(), safeBottom, 1e-5f);
+  EXPECT_FALSE(strip.IsEnabled());
 }
 
 }  // namespace
