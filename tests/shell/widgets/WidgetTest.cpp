@@ -7,6 +7,7 @@
 #include "shell/rewards/RewardHandler.h"
 #include "shell/widgets/ADBannerPlaceHolder.h"
 #include "shell/widgets/CenteredGridLayoutGroup.h"
+#include "shell/widgets/FitScreen.h"
 #include "shell/widgets/ImageStateHandler.h"
 #include "shell/widgets/ObjectStateHandler.h"
 #include "shell/widgets/SafeAreaHandler.h"
@@ -103,6 +104,17 @@ TEST_F(WidgetTest, AButtonThatIsNotInteractiveStillClicksButDoesNotPulse) {
   button.GetObject().Get<UI::Core::UIButton>().SetInteract(false);
   EXPECT_EQ(scaleAfterClick(), 1);
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetTest, AFittedBackgroundIsAsHighAsTheScreen) {
+  for (const Vec2Int size : {Vec2Int(540, 1170), Vec2Int(768, 1024)}) {
+    Screen::SetDevice({.size = size});
+    const auto background = theme::Make<Image>(_canvas, "Background");
+    background->SetSprite(Sprite("ui/badge"));
+    background->SetNativeSize();
+    background.Add<FitScreen>();
+    EXPECT_NEAR(RectOf(background.GetObject()).CanvasRect().Size().y, Canvas::Size().y, 0.01f) << size.y;
+  }
 }
 
 // The banner's room and its strip both follow the player's advertisements, and the strip the level's rules.
