@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "platform/desktop/Outage.h"
 #include "platform/device/HeadlessDevice.h"
+#include "support/RecordingAudio.h"
 
 namespace Game::Modules::Advertisement {
 namespace {
@@ -195,6 +196,17 @@ TEST_F(AdNetworksTest, AnAdThatFailsToDisplayFailsItsRequestAndTheNextOneWorks) 
       RunFor(3s);
     }
   }
+}
+
+// The service may leave the sound device in a state of its own once an interstitial has gone.
+TEST_F(AdNetworksTest, OnlyAClosedInterstitialResetsTheSound) {
+  const RecordingAudio& audio = RecordingAudio::Install();
+  Launch();
+  EXPECT_TRUE(Await(_ads.ShowAd(RewardedAd)));
+  EXPECT_EQ(audio.reopenings, 0);
+  RunFor(11s);
+  EXPECT_TRUE(Await(_ads.ShowAd(Interstitial)));
+  EXPECT_EQ(audio.reopenings, 1);
 }
 
 TEST_F(AdNetworksTest, ABadServiceFileIsReportedAndPassedOver) {
