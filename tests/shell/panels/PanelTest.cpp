@@ -3,6 +3,7 @@
 #include "content/theme/Theme.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Catalogue.h"
+#include "shell/panels/AnimatorHandler.h"
 #include "shell/panels/Panel.h"
 #include "shell/panels/PanelFadeAnimation.h"
 #include "shell/panels/PanelManager.h"
@@ -24,6 +25,11 @@ class Other : public Panel {};
 class Stubborn : public Panel {
  public:
   void Close() override { throw std::runtime_error("stubborn"); }
+};
+
+class Unready : public Panel {
+ public:
+  void PostInit() override { throw std::runtime_error("unready"); }
 };
 
 class PanelTest : public EngineTest {
@@ -193,6 +199,33 @@ TEST_F(PanelTest, AFadeOpenedTwiceComesBackToItsPlaceAndCloses) {
   RunFrames();
   EXPECT_TRUE(closed);
   EXPECT_NEAR(view->Alpha(), 0, 0.01f);
+}
+
+TEST_F(PanelTest, PanelsPlacedInTheSceneAreKnownButNotShownAndABrokenOneIsLeftOut) {
+  Object::Create("Placed", [](Object& root) {
+    root.Add<Canvas>();
+    root.AddChild("Ready", [](Object& child) { child.Add<Other>(); });
+    root.AddChild("Broken", [](Object& child) { child.Add<Unready>(); });
+    root.Add<PanelManager>();
+  });
+  PanelManager& manager = PanelManager::Instance();
+  EXPECT_EQ(manager.GetObject().Name(), "Placed");
+  const Handle<Other> placed = manager.GetPanel<Other>();
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(manager.GetPanel<Unready>(), nullptr);
+  EXPECT_THAT(TakeFailures(), ElementsAre("unready"));
+
+  manager.CloseAll();
+  RunFor(1s);
+  EXPECT_TRUE(placed);
+  EXPECT_TRUE(placed->GetObject().IsActiveSelf());
+}
+
+TEST_F(PanelTest, ATriggerWithoutAnAnimatorIsLogged) {
+  auto& relay = Object::Create("Relay").Add<AnimatorHandler>();
+  relay.SetTrigger("Close");
+  EXPECT_EQ(Logged("AnimatorHandler is null"), 1);
+  EXPECT_THAT(TakeFailures(), testing::IsEmpty());
 }
 
 }  // namespace
