@@ -34,7 +34,9 @@ struct ThrowingService : Service {
 
 class LoadingFlowTest : public EngineTest {
  protected:
-  LoadingFlowTest() {
+  LoadingFlowTest() { Register(); }
+
+  static void Register() {
     Game::MainGame::RegisterKit();
     Catalogue::AddScene("MainScene", [](Object&) {});
   }
@@ -94,6 +96,22 @@ TEST_F(LoadingFlowTest, ServicesThatHangThrowOrDawdleDoNotHoldItUp) {
   RunFor(2s);
   EXPECT_EQ(Logged("Dummy Init success"), 1);
   EXPECT_EQ(manager.GetService<DummyService>(), manager._services[2].get());
+}
+
+// The scene is loaded and held back at once, so the bar rests at the scene's share while a service hangs.
+TEST_F(LoadingFlowTest, ThePercentageRoundsHalvesToTheEvenNeighbour) {
+  for (const auto& [servicesWeight, shown] : {std::pair{7.0f, "12%"}, {5.0f, "38%"}}) {
+    const auto screen = Launch();
+    auto hanging = std::make_shared<HangingService>();
+    hanging->timeOutSec = 60;
+    Scenes::Find<ServiceManager>()->_services = {hanging};
+    screen->servicesWeight = servicesWeight;
+    screen->sceneWeight = 8 - servicesWeight;
+    RunFor(2s);
+    EXPECT_EQ(screen->_percent->GetText(), shown);
+    Relaunch();
+    Register();
+  }
 }
 
 TEST_F(LoadingFlowTest, TheScreenStaysWhenTheMainSceneIsMissing) {
