@@ -49,6 +49,18 @@ TEST_F(RecordsTest, ACountStaysBetweenZeroAndTheLargestAndReportsEachChange) {
   EXPECT_EQ(data.Get(LiveToken, -1), -1);
 }
 
+// The game never stores a count below 0, but a text that was written elsewhere may hold one.
+TEST_F(RecordsTest, ANegativeStoredCountIsOwnedAsNone) {
+  Settings::SetString("ResourceData", R"({"resources":{"CoinToken":-50,"HintToken":-1}})");
+  ResourceData& data = PlayerSave::Get<ResourceData>();
+  EXPECT_EQ(data.Get(HintToken), 0);
+  std::vector<std::pair<int, int>> changes;
+  const auto listening = data.onUpdated.Subscribe(
+      [&](auto, int value, int previous, const std::string&) { changes.emplace_back(previous, value); });
+  data.Add(CoinToken, 40);
+  EXPECT_EQ(changes, (decltype(changes){{0, 40}}));
+}
+
 TEST_F(RecordsTest, TheProgressCountersStopAtTheLargest) {
   const struct {
     const char* name;

@@ -11,12 +11,13 @@ using Enum::ResourceType;
 
 int ResourceData::Get(ResourceType type, int defaultValue) const {
   const auto entry = resources.find(type);
-  return entry == resources.end() ? defaultValue : entry->second;
+  // A stored text that was written elsewhere may hold a count below 0.
+  return entry == resources.end() ? defaultValue : std::max(entry->second, 0);
 }
 
 void ResourceData::Set(ResourceType type, int total, int /*defaultValue*/, const std::string& source) {
   const int value = std::max(total, 0);
-  const int previousValue = std::exchange(resources[type], value);
+  const int previousValue = std::max(std::exchange(resources[type], value), 0);
   onUpdated.Emit(type, value, previousValue, source);
 }
 
