@@ -132,6 +132,9 @@ TEST_P(BoosterJourney, TheGiftLeadsToATutorialThatUsesTheBooster) {
   AwaitPanel("TutorialPanel");
   EXPECT_THAT(_ledger, ElementsAre("+2 " + Token() + " tut_booster free_to_play"));
   EXPECT_LT(HandDistanceTo(PartOf<GamePanel>(button).Position()), 1);
+  // The button's count, just raised by the gift, stays in sight.
+  Object& count = *PartOf<TutorialPanel>(button).FindDescendant("Badge");
+  EXPECT_FALSE(RectOf(PartOf<TutorialPanel>("Glove")).ContainsScreenPoint(RectOf(count).ScreenCenter()));
 
   _game->Press("GamePanel", "Pause");
   EXPECT_FALSE(PlayGoesOn());

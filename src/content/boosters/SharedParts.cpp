@@ -15,7 +15,7 @@ theme::Widget<Text> AddDescription(Object& card) {
 }
 
 Object& AddGlove(Object& parent, float degrees) {
-  Object& glove = theme::Picture(parent, "hand").Size(200, 250).Rotated(degrees);
+  Object& glove = theme::Picture(parent, "hand").Named("Glove").Size(200, 250).Rotated(degrees);
   RectOf(glove).SetPivot(FINGERTIP);
   return glove;
 }

@@ -31,11 +31,12 @@ void TutorialPanel::SetUp(Handle<Object> target, std::function<void()> action, s
   PointAt(copy.Position());
 }
 
-// The hand reaches out from the middle of the screen, so that neither an edge nor the banner cuts it off.
+// A booster button shows its count in its top right corner, so the hand reaches in from the left. It comes
+// from the middle of the screen's height, so that neither the top nor the banner cuts it off.
 void TutorialPanel::PointAt(Vec2 position) {
   _tutHand->SetParent(GetObject());
   _tutHand->SetPosition(position);
-  _tutHand->SetLocalScale(Vec2(position.x > 0 ? -1 : 1, position.y < 0 ? -1 : 1));
+  _tutHand->SetLocalScale(Vec2(-1, position.y < 0 ? -1 : 1));
 }
 
 void TutorialPanel::CloseOnClick(Object& copy, std::function<void()> action) {
