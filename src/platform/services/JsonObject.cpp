@@ -3,16 +3,38 @@
 #include "engine/core/Strings.h"
 
 namespace Platform {
+namespace {
+
+constexpr int MAX_DEPTH = 64;
+
+// Whether arrays and objects lie more than MAX_DEPTH within each other. It is read before the library builds
+// anything: a text of brackets alone costs the library many times its own size, even when it is told to
+// keep none of it.
+bool IsTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char letter : text) {
+    if (inString) {
+      inString = escaped || letter != '"';
+      escaped = !escaped && letter == '\\';
+    } else if (letter == '"') {
+      inString = true;
+    } else if (letter == '[' || letter == '{') {
+      if (++depth > MAX_DEPTH) return true;
+    } else if (letter == ']' || letter == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 std::optional<nlohmann::json> ParseJson(const std::string& text) {
-  constexpr int MAX_DEPTH = 64;
-  bool tooDeep = false;
-  const auto checkDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-    tooDeep |= depth > MAX_DEPTH;
-    return true;
-  };
-  auto json = nlohmann::json::parse(text, checkDepth, false);
-  if (tooDeep || json.is_discarded()) return std::nullopt;
+  if (IsTooDeep(text)) return std::nullopt;
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded()) return std::nullopt;
   return std::optional<nlohmann::json>(std::in_place, std::move(json));
 }
 
