@@ -1,5 +1,7 @@
 #include "platform/ServicesTest.h"
 
+#include <sys/resource.h>
+
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/mediation/TestAd.h"
 #include "platform/services/Authentication.h"
@@ -14,6 +16,12 @@
 
 namespace Platform {
 namespace {
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
 
 TEST_F(ServicesTest, AnOutageFailsOrHoldsBackOneService) {
   SetOutage<Backend>(Outage::Failing);
@@ -209,6 +217,21 @@ TEST_F(ServicesTest, ADamagedFileIsSetAsideAndCountsAsMissing) {
     EXPECT_THAT(_dataDir.Read("services/notifications.json"), testing::HasSubstr("game"));
     EXPECT_TRUE(PerRun<RemoteConfig>().AllValues().empty());
   }
+}
+
+// Built, a few megabytes of brackets would take hundreds.
+TEST_F(ServicesTest, AFileNestedTooDeeplyIsSetAsideWithoutBeingBuilt) {
+  const std::string hostile(4 << 20, '[');
+  for (const std::string file : {"notifications", "mediation", "push_messages"}) {
+    _dataDir.Write("services/" + file + ".json", hostile);
+  }
+  const long before = PeakKilobytes();
+  Relaunch();
+  PerRun<Mediation>().Initialize();
+  PerRun<PushMessaging>().Register();
+  RunFrames(3);
+  EXPECT_LT(PeakKilobytes() - before, 64 << 10);
+  EXPECT_EQ(Logged("is damaged, and counts as missing"), 3);
 }
 
 TEST_F(ServicesTest, ADamagedFileThatCannotBeMovedAsideStaysAndCountsAsMissing) {

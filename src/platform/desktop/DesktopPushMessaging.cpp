@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "platform/desktop/DesktopForm.h"
+#include "platform/services/JsonObject.h"
 #include "platform/services/PushMessaging.h"
 
 namespace Platform {
@@ -23,7 +24,7 @@ class DesktopPushMessaging : public DesktopForm<PushMessaging> {
 
   static std::vector<PushMessage> ParseMessages(const std::string& text) {
     std::vector<PushMessage> messages;
-    for (const auto& entry : nlohmann::json::parse(text)) {
+    for (const auto& entry : ParseJsonOrThrow(text)) {
       messages.push_back({entry.value("from", ""), entry.value("title", ""), entry.value("body", "")});
     }
     return messages;

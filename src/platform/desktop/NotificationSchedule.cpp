@@ -25,7 +25,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalNotification, id, channel, title, text, 
                                    fireTime)
 
 NotificationSchedule NotificationSchedule::FromJson(const std::string& text) {
-  const auto json = nlohmann::json::parse(text);
+  const auto json = ParseJsonOrThrow(text);
   NotificationSchedule schedule;
   json.at("groups").get_to(schedule.groups);
   json.at("channels").get_to(schedule.channels);

@@ -1,5 +1,7 @@
 #include "platform/services/JsonObject.h"
 
+#include <stdexcept>
+
 #include "engine/core/Strings.h"
 
 namespace Platform {
@@ -36,6 +38,11 @@ std::optional<nlohmann::json> ParseJson(const std::string& text) {
   auto json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded()) return std::nullopt;
   return std::optional<nlohmann::json>(std::in_place, std::move(json));
+}
+
+nlohmann::json ParseJsonOrThrow(const std::string& text) {
+  if (IsTooDeep(text)) throw std::invalid_argument("It is nested too deeply.");
+  return nlohmann::json::parse(text);
 }
 
 std::optional<nlohmann::json> ParseJsonObject(const std::string& text) {

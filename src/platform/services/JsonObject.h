@@ -11,6 +11,9 @@ namespace Platform {
 std::optional<nlohmann::json> ParseJson(const std::string& text);
 // None also when it is no object.
 std::optional<nlohmann::json> ParseJsonObject(const std::string& text);
+// For a text from outside that must be JSON: throws as the library's own parse does, and also when it is
+// nested too deeply.
+nlohmann::json ParseJsonOrThrow(const std::string& text);
 
 // A value as a person would write it: a text without its quotes, "True" or "False", and nothing for null.
 std::string PlainText(const nlohmann::json& value);

@@ -4,6 +4,7 @@
 #include "platform/desktop/mediation/DesktopBannerAds.h"
 #include "platform/desktop/mediation/DesktopFullScreenAds.h"
 #include "platform/desktop/mediation/TestAd.h"
+#include "platform/services/JsonObject.h"
 
 namespace Platform {
 namespace {
@@ -44,7 +45,7 @@ class DesktopMediation : public DesktopForm<Mediation> {
 
   static TestAdSupply::Failures ReadFailures() {
     const auto parse = [](const std::string& text) -> TestAdSupply::Failures {
-      const auto json = nlohmann::json::parse(text);
+      const auto json = ParseJsonOrThrow(text);
       return {.loads = json.value("failLoads", 0), .shows = json.value("failShows", 0)};
     };
     return ReadServiceJson(SETTINGS_FILE, parse).value_or(TestAdSupply::Failures{});
