@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "platform/services/JsonObject.h"
+#include "support/PeakMemory.h"
 
 namespace Platform {
 namespace {
 
 std::string Nested(int depth, std::string_view inside = "0") {
   return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
-}
-
-long PeakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 TEST(JsonObject, OnlyTheNestingOfArraysAndObjectsCounts) {

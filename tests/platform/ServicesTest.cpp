@@ -1,7 +1,5 @@
 #include "platform/ServicesTest.h"
 
-#include <sys/resource.h>
-
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/mediation/TestAd.h"
 #include "platform/services/Authentication.h"
@@ -12,16 +10,11 @@
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/StoreReview.h"
 #include "support/DiskTrouble.h"
+#include "support/PeakMemory.h"
 #include "support/Reports.h"
 
 namespace Platform {
 namespace {
-
-long PeakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 TEST_F(ServicesTest, AnOutageFailsOrHoldsBackOneService) {
   SetOutage<Backend>(Outage::Failing);
