@@ -26,7 +26,10 @@ std::string DataFolder(const std::string& application) {
   const char* home = std::getenv("HOME");
   if (dataHome && !std::filesystem::path(dataHome).is_absolute() && home && *home) {
     const std::filesystem::path folder = std::filesystem::path(home) / ".local" / "share" / application;
-    std::filesystem::create_directories(folder);
+    // The player's saves are theirs alone, as in the folder that SDL makes.
+    if (std::filesystem::create_directories(folder)) {
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
     return folder.string() + "/";
   }
   const FreedBy<char, SDL_free> path(SDL_GetPrefPath("", application.c_str()));

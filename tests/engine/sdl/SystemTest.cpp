@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(SystemTest, TheDataFolderIsUnderTheDataHomeOnlyWhenThatIsAPlaceOfItsOwn) {
+TEST(SystemTest, TheDataFolderIsThePlayersAloneAndUnderTheDataHomeOnlyWhenThatIsAPlaceOfItsOwn) {
   const TempDir home;
   const ScopedVariable homeVariable("HOME", home.Path());
   for (const std::string dataHome : {"", "relative/data"}) {
@@ -22,6 +22,11 @@ TEST(SystemTest, TheDataFolderIsUnderTheDataHomeOnlyWhenThatIsAPlaceOfItsOwn) {
   const ScopedVariable dataHomeVariable("XDG_DATA_HOME", home.Path() + "/data");
   EXPECT_EQ(System::DataFolder("game"), home.Path() + "/data/game/");
   EXPECT_TRUE(std::filesystem::is_directory(home.Path() + "/data/game"));
+
+  for (const std::string folder : {"/.local/share/game", "/data/game"}) {
+    const auto permissions = std::filesystem::status(home.Path() + folder).permissions();
+    EXPECT_EQ(permissions & std::filesystem::perms::all, std::filesystem::perms::owner_all) << folder;
+  }
 }
 
 }  // namespace
