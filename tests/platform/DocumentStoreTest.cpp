@@ -1,4 +1,7 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "platform/ServicesTest.h"
+#include "platform/desktop/DesktopForm.h"
 #include "platform/services/DocumentStore.h"
 
 namespace Platform {
@@ -43,6 +46,24 @@ TEST_F(DocumentStoreTest, QueriesFilterOrderAndLimit) {
     for (const DocumentSnapshot& document : Await(Store().Query(query))) ids += document.id;
     EXPECT_EQ(ids, expected);
   }
+}
+
+// The file can be changed behind the game's back. A text nested deeper than any document the game writes
+// would overflow the stack when it is copied, so it fails like any other damaged document.
+TEST_F(DocumentStoreTest, ADocumentNestedTooDeeplyFailsAndSparesTheOthers) {
+  Await(Store().Merge("users", "deep", json::object()));
+  Await(Store().Merge("users", "plain", json::parse(R"({"name": "Ada"})")));
+  {
+    constexpr int DEPTH = 100000;
+    SQLite::Database file(ServiceFile("documents.db"), SQLite::OPEN_READWRITE);
+    SQLite::Statement tamper(file, "UPDATE documents SET fields = ? WHERE id = 'deep'");
+    tamper.bind(1, R"({"a": )" + std::string(DEPTH, '[') + std::string(DEPTH, ']') + "}");
+    tamper.exec();
+  }
+  EXPECT_THROW(Await(Store().Read("users", "deep")), ServiceError);
+  EXPECT_THROW(Await(Store().Query({.collection = "users"})), ServiceError);
+  EXPECT_THROW(Await(Store().Merge("users", "deep", json::parse(R"({"b": 1})"))), ServiceError);
+  EXPECT_EQ(Await(Store().Read("users", "plain")).fields, json::parse(R"({"name": "Ada"})"));
 }
 
 }  // namespace

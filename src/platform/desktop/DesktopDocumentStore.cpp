@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/desktop/DesktopForm.h"
 #include "platform/services/DocumentStore.h"
@@ -50,10 +51,11 @@ void Arrange(std::vector<DocumentSnapshot>& documents, const DocumentQuery& quer
   if (query.limit && documents.size() > *query.limit) documents.resize(*query.limit);
 }
 
+// The file is outside the game's keeping, so its text is read like any other from outside.
 DocumentSnapshot SnapshotOf(const SQLite::Statement& row) {
-  return {.id = row.getColumn(0).getString(),
-          .exists = true,
-          .fields = nlohmann::json::parse(row.getColumn(1).getString())};
+  auto fields = ParseJson(row.getColumn(1).getString());
+  if (!fields) throw std::runtime_error("A stored document is no JSON, or is nested too deeply.");
+  return {.id = row.getColumn(0).getString(), .exists = true, .fields = std::move(*fields)};
 }
 
 // One SQLite table, opened at its first use. Names and values reach it only as bound parameters.
