@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 
 #include "platform/desktop/DesktopForm.h"
 #include "platform/services/DocumentStore.h"
@@ -53,9 +52,9 @@ void Arrange(std::vector<DocumentSnapshot>& documents, const DocumentQuery& quer
 
 // The file is outside the game's keeping, so its text is read like any other from outside.
 DocumentSnapshot SnapshotOf(const SQLite::Statement& row) {
-  auto fields = ParseJson(row.getColumn(1).getString());
-  if (!fields) throw std::runtime_error("A stored document is no JSON, or is nested too deeply.");
-  return {.id = row.getColumn(0).getString(), .exists = true, .fields = std::move(*fields)};
+  return {.id = row.getColumn(0).getString(),
+          .exists = true,
+          .fields = ParseJsonOrThrow(row.getColumn(1).getString())};
 }
 
 // One SQLite table, opened at its first use. Names and values reach it only as bound parameters.

@@ -40,7 +40,7 @@ std::optional<nlohmann::json> ParseJson(const std::string& text) {
   return std::optional<nlohmann::json>(std::in_place, std::move(json));
 }
 
-nlohmann::json ParseJsonOrThrow(const std::string& text) {
+nlohmann::json ParseJsonOrThrow(std::string_view text) {
   if (IsTooDeep(text)) throw std::invalid_argument("It is nested too deeply.");
   return nlohmann::json::parse(text);
 }

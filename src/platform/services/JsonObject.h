@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -13,7 +14,7 @@ std::optional<nlohmann::json> ParseJson(const std::string& text);
 std::optional<nlohmann::json> ParseJsonObject(const std::string& text);
 // For a text from outside that must be JSON: throws as the library's own parse does, and also when it is
 // nested too deeply.
-nlohmann::json ParseJsonOrThrow(const std::string& text);
+nlohmann::json ParseJsonOrThrow(std::string_view text);
 
 // A value as a person would write it: a text without its quotes, "True" or "False", and nothing for null.
 std::string PlainText(const nlohmann::json& value);
