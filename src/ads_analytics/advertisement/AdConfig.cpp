@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/json/Json.h"
+#include "platform/services/JsonObject.h"
 #include "services/utilities/Utility.h"
 
 namespace Game::Modules::Advertisement {
@@ -28,7 +29,7 @@ bool HasMemory(const AdConfig& config, PlacementType type, int AdMemoryRequire::
 }  // namespace
 
 AdConfig AdConfig::Parse(std::string_view json) {
-  const Json parsed = Json::parse(json);
+  const Json parsed = Platform::ParseJsonOrThrow(json);
   if (!parsed.is_object()) throw JsonError("The advertisement rules are not an object.");
   return FromJson<AdConfig>(parsed);
 }

@@ -5,6 +5,7 @@
 #include "data/config/ConfigValueManager.h"
 #include "engine/core/Log.h"
 #include "foundation/json/Json.h"
+#include "platform/services/JsonObject.h"
 
 namespace Game {
 namespace {
@@ -16,7 +17,7 @@ bool NamesAKey(const Json& entry) { return entry.contains("key") && entry["key"]
 
 void MultiConfigManager::ApplyConfig(const std::string& data) {
   if (data.empty()) return;
-  const Json json = Json::parse(data);
+  const Json json = Platform::ParseJsonOrThrow(data);
   if (!json.contains("configs") || !json["configs"].is_array())
     throw JsonError("The configuration list has no array \"configs\".");
   multiConfigData = FromJson<MultiConfigData>(json);

@@ -5,6 +5,7 @@
 #include "engine/assets/Catalogue.h"
 #include "foundation/json/Json.h"
 #include "foundation/loader/AssetLoader.h"
+#include "platform/services/JsonObject.h"
 
 namespace Game::MainGame::Gameplay {
 
@@ -251,7 +252,7 @@ Task<LevelData> GetLevelData(int level) {
 LevelData Deserialize(std::string_view json) {
   LevelData level;
   if (StraightReader reader(level); Json::sax_parse(json, &reader)) return level;
-  return FromJson<LevelData>(Json::parse(json));
+  return FromJson<LevelData>(Platform::ParseJsonOrThrow(json));
 }
 
 }  // namespace Game::MainGame::Gameplay::LevelDataIO

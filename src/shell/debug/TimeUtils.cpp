@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "foundation/json/Json.h"
 #include "platform/http/Http.h"
+#include "platform/services/JsonObject.h"
 
 namespace Game::MainGame::TimeUtils {
 namespace {
@@ -32,7 +33,7 @@ Task<Platform::Http::Response> AskService(std::string timezone) {
 
 std::optional<std::string> ReadDateTime(const std::string& body) {
   try {
-    return FromJson<TimeResponse>(Json::parse(body)).dateTime;
+    return FromJson<TimeResponse>(Platform::ParseJsonOrThrow(body)).dateTime;
   } catch (const std::exception&) {
     Log::Error("Failed to parse time data.");
     return std::nullopt;

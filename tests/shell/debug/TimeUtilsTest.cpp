@@ -3,6 +3,7 @@
 #include "shell/debug/TimeUtils.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/PeakMemory.h"
 #include "support/ScopedVariable.h"
 
 using namespace Game::MainGame::TimeUtils;
@@ -59,6 +60,15 @@ TEST_F(WebTime, LogsWhyThereIsNoTime) {
   EXPECT_FALSE(Ask(LoopbackServer({.body = R"({"dateTime": "stale"})", .status = 503})));
   EXPECT_EQ(Logged("Failed to get time info: "), 3);
   EXPECT_FALSE(Ask(LoopbackServer({.body = "<html>"})));
+  EXPECT_EQ(Logged("Failed to parse time data."), 1);
+}
+
+// Built, a few megabytes of brackets would take hundreds.
+TEST_F(WebTime, AnAnswerNestedTooDeeplyIsRefusedBeforeItIsBuilt) {
+  const LoopbackServer server({.body = std::string(4 << 20, '[')});
+  const long before = PeakKilobytes();
+  EXPECT_FALSE(Ask(server));
+  EXPECT_LT(PeakKilobytes() - before, 64 << 10);
   EXPECT_EQ(Logged("Failed to parse time data."), 1);
 }
 
